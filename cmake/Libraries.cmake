@@ -1,0 +1,27 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+
+# Makes Lib::<name> from pkg-config modules. Their definitions are dropped, because every source must be compiled with
+# the same ones to share a precompiled header.
+function(cordial_library name)
+    pkg_check_modules(${name} REQUIRED ${ARGN})
+    add_library(Lib::${name} INTERFACE IMPORTED)
+    target_include_directories(Lib::${name} INTERFACE ${${name}_INCLUDE_DIRS})
+    target_link_libraries(Lib::${name} INTERFACE ${${name}_LINK_LIBRARIES})
+endfunction()
+
+cordial_library(sdl sdl2 SDL2_image)
+cordial_library(gles glesv2 egl)
+cordial_library(bullet bullet-float64)
+cordial_library(text freetype2 fontconfig)
+cordial_library(openal openal)
+cordial_library(theora theoradec theoraenc ogg)
+cordial_library(crypto libcrypto)
+cordial_library(curl libcurl)
+cordial_library(spdlog spdlog)
+target_compile_definitions(Lib::spdlog INTERFACE SPDLOG_SHARED_LIB SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL)

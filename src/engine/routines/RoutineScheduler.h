@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/routines/Routine.h"
+#include "engine/scene/Runtime.h"
+
+#include <vector>
+
+namespace Cordial {
+
+/// Steps every started routine when its wait is over, in the order in which they were started.
+class RoutineScheduler {
+public:
+    RoutineScheduler();
+
+    RoutineHandle Add(const Object& owner, Routine routine);
+    /// Runs the first step.
+    void Begin(const RoutineHandle& handle);
+    void Clear();
+
+private:
+    void Run(Phase phase);
+    void Step(RunningRoutine& running);
+
+    std::vector<std::shared_ptr<RunningRoutine>> routines;
+    std::int64_t passes = 0;
+};
+
+}  // namespace Cordial

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Cordial::Platform {
+
+using Path = std::filesystem::path;
+
+/// A file operation that failed; the message names the file and the reason.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The disk. Every failure is a FileError. The single operations are virtual so that a test can fail any one of them.
+class Files {
+public:
+    virtual ~Files() = default;
+
+    /// Empty when there is no such file.
+    virtual std::optional<std::string> Read(const Path& file);
+    virtual void Write(const Path& file, std::string_view bytes);
+    virtual void Append(const Path& file, std::string_view bytes);
+    virtual void Sync(const Path& file);
+    virtual void Rename(const Path& from, const Path& to);
+    /// Removes a file or a whole folder, if it is there.
+    virtual void Remove(const Path& path);
+    virtual void CreateFolder(const Path& folder);
+
+    bool Exists(const Path& path) const;
+    /// Every file in the folder and below it, sorted.
+    std::vector<Path> List(const Path& folder) const;
+
+    /// Writes so that a failure or a crash at any moment leaves the old file or the new one, whole.
+    void Replace(const Path& file, std::string_view bytes);
+    /// Keeps an unreadable file under a name that is not taken yet, and returns that name.
+    Path MoveAside(const Path& file);
+};
+
+/// The assets folder nearest above the running program.
+Path FindAssetFolder();
+
+/// A fresh folder that is removed, with all in it, when this goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const Path& Location() const { return location; }
+
+private:
+    Path location;
+};
+
+}  // namespace Cordial::Platform
