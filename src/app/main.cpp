@@ -1,1 +1,51 @@
-int main() {}
+#include "app/Application.h"
+#include "platform/Desktop.h"
+#include "platform/FramePacer.h"
+#include "platform/Log.h"
+
+#include <random>
+
+namespace Cordial {
+namespace {
+
+int Play(Options options) {
+    if (options.dataFolder.empty()) {
+        options.dataFolder = Platform::Desktop::DataFolder();
+    }
+    Application application(std::move(options));
+    application.host.device.timeZone = Platform::Desktop::TimeZone();
+    Platform::Window& window = application.OpenWindow(Platform::Window::Kind::OnScreen);
+    application.Launch();
+
+    Runtime& runtime = Runtime::Current();
+    Platform::FramePacer pacer(Time::TicksPerSecond);
+    while (!window.IsClosed() && !runtime.IsQuitting()) {
+        const int ticks = pacer.WaitForTicks();
+        window.Poll();
+        if (window.IsMinimised() != runtime.IsSuspended()) {
+            runtime.SetSuspended(window.IsMinimised());
+        }
+        if (!runtime.IsSuspended()) {
+            for (int tick = 1; tick <= ticks; ++tick) {
+                runtime.Tick(tick == ticks);
+            }
+            window.Present();
+        }
+    }
+    return runtime.Failure() ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace Cordial
+
+int main(int argc, char** argv) {
+    using namespace Cordial;
+    try {
+        Options options{.locale = Platform::Desktop::Locale(), .seed = std::random_device()()};
+        const auto status = ParseOptions(argc, argv, "Cordial: plug everything in.", options);
+        return status ? *status : Play(std::move(options));
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

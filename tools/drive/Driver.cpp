@@ -1,0 +1,229 @@
+#include "drive/Driver.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/UiQuery.h"
+
+#include <charconv>
+#include <iomanip>
+#include <sstream>
+
+namespace Cordial {
+namespace {
+
+constexpr float DefaultPatienceSeconds = 10;
+
+/// Splits at spaces up to a '#'; a word in double quotes may hold both.
+std::vector<std::string> SplitWords(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream stream{std::string(line)};
+    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+int TicksIn(float seconds) { return std::max(1, Saturate<int>(std::round(seconds * Time::TicksPerSecond))); }
+
+double MillisecondsOf(const Action<>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Json Summarise(std::vector<double> samples) {
+    const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
+    std::ranges::sort(samples);
+    return Json::Object{{"mean", rounded(std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size()))},
+                        {"p99", rounded(samples[(samples.size() - 1) * 99 / 100])},
+                        {"max", rounded(samples.back())}};
+}
+
+Options WithDataFolder(Options options, const Platform::Path& fallback) {
+    if (options.dataFolder.empty()) {
+        options.dataFolder = fallback;
+    }
+    return options;
+}
+
+}  // namespace
+
+const std::string& Arguments::Word(size_t index) const {
+    if (index >= words.size()) {
+        throw CommandError("too few arguments");
+    }
+    return words[index];
+}
+
+int Arguments::Integer(size_t index) const { return ParseInt(Word(index)); }
+
+float Arguments::Number(size_t index) const {
+    const std::string_view word = Word(index);
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.begin(), word.end(), value);
+    if (error != std::errc() || end != word.end() || !std::isfinite(value)) {
+        throw CommandError(fmt::format("\"{}\" is not a number", word));
+    }
+    return value;
+}
+
+Driver::Driver(DriverOptions options)
+    : errorCounter([this](Log::Level level, std::string_view) { errorCount += level == Log::Level::Error ? 1 : 0; }),
+      clock(std::make_shared<Platform::VirtualClock>(options.now)),
+      application(WithDataFolder(std::move(options.game), temporaryFolder.Location())) {
+    application.host.clock = clock;
+    application.Launch(options.prepare);
+    DefineBasicCommands();
+}
+
+void Driver::DefineBasicCommands() {
+    Define("wait", 1, [this](const Arguments& arguments, Json&) { Wait(arguments.Number(0)); });
+    Define("down", 2, [this](const Arguments& arguments, Json&) { Down(arguments.Point(0)); });
+    Define("move", 2, [this](const Arguments& arguments, Json&) { Move(arguments.Point(0)); });
+    Define("up", 0, [this](const Arguments&, Json&) { Up(); });
+    Define("press", 1, [this](const Arguments& arguments, Json&) { Press(arguments.Word(0)); });
+    Define("until", 3, [this](const Arguments& arguments, Json&) { Until(arguments); });
+    Define("suspend", 1, [this](const Arguments& arguments, Json&) { Suspend(arguments.Number(0)); });
+    Define("profile", 1, [this](const Arguments& arguments, Json& answer) { Profile(arguments.Number(0), answer); });
+    Define("state", 0, [this](const Arguments&, Json& answer) { answer.Merge(State()); });
+    Define("shot", 1, [this](const Arguments& arguments, Json&) {
+        Draw();
+        Runtime::Get<FrameRenderer>().SavePng(arguments.Word(0));
+    });
+    Define("where", 1, [](const Arguments& arguments, Json& answer) {
+        const SceneObject* object = Scene::Current().FindObject(arguments.Word(0));
+        if (!object) {
+            throw CommandError(fmt::format("there is no active object \"{}\"", arguments.Word(0)));
+        }
+        answer.Set("world", ToJson(object->Position())).Set("angles", ToJson(object->EulerAngles()));
+    });
+}
+
+void Driver::Define(std::string name, size_t mostArguments, Command command) {
+    commands[std::move(name)] = {mostArguments, std::move(command)};
+}
+
+Json Driver::Execute(std::string_view line) {
+    const std::vector<std::string> words = SplitWords(line);
+    if (words.empty()) {
+        return {};
+    }
+    try {
+        const auto command = commands.find(words.front());
+        if (command == commands.end()) {
+            throw CommandError("there is no such command");
+        }
+        if (words.size() - 1 > command->second.mostArguments) {
+            throw CommandError("too many arguments");
+        }
+        Json answer = Json::Object{{"ok", true}};
+        command->second.run(Arguments({words.begin() + 1, words.end()}), answer);
+        return answer;
+    } catch (const std::exception& error) {
+        return Json::Object{{"ok", false}, {"error", fmt::format("{}: {}", words.front(), error.what())}};
+    }
+}
+
+Json Driver::State() const {
+    Json state = Json::Object{{"tick", Time::Tick()},
+                              {"scene", Scene::Current().Name()},
+                              {"errors", errorCount.load()},
+                              {"objects", Scene::Current().ObjectCount()}};
+    Json buttons = Json::Array();
+    for (const ReachableButton& button : ReachableButtons()) {
+        buttons.Add(Json::Object{{"name", button.name}, {"at", ToJson(glm::round(button.at))}, {"enabled", button.isEnabled}});
+    }
+    return state.Set("buttons", buttons).Set("texts", ToJson(ReadableTexts()));
+}
+
+void Driver::Tick() {
+    Runtime& runtime = Runtime::Current();
+    if (!runtime.IsQuitting()) {
+        runtime.Tick();
+    }
+    if (runtime.IsQuitting()) {
+        throw CommandError(runtime.Failure().value_or("the game has quit"));
+    }
+}
+
+void Driver::Wait(float seconds) {
+    for (int left = TicksIn(seconds); left > 0; --left) {
+        Tick();
+    }
+}
+
+void Driver::WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view what) {
+    for (int left = TicksIn(seconds); !condition(); --left) {
+        if (left == 0) {
+            throw CommandError(fmt::format("waited {} s for {}", seconds, what));
+        }
+        Tick();
+    }
+}
+
+void Driver::Down(Vec2 position) {
+    application.host.input.Press(position);
+    Tick();
+}
+
+void Driver::Move(Vec2 position) {
+    application.host.input.Move(position);
+    Tick();
+}
+
+void Driver::Up() {
+    application.host.input.Release();
+    Tick();
+}
+
+void Driver::Press(std::string_view buttonName) {
+    for (const ReachableButton& button : ReachableButtons()) {
+        if (button.name == buttonName && button.isEnabled) {
+            Down(button.at);
+            Up();
+            return;
+        }
+    }
+    throw CommandError(fmt::format("no enabled button \"{}\" is within reach", buttonName));
+}
+
+void Driver::Until(const Arguments& arguments) {
+    const std::string& field = arguments.Word(0);
+    const std::string& wanted = arguments.Word(1);
+    if (!State().Find(field)) {
+        throw CommandError(fmt::format("the state has no field \"{}\"", field));
+    }
+    const auto hasValue = [&] {
+        const Json value = State()[field];
+        return (value.IsString() ? value.AsString() : value.Dump()) == wanted;
+    };
+    WaitUntil(hasValue, arguments.Count() > 2 ? arguments.Number(2) : DefaultPatienceSeconds,
+              fmt::format("{} to be {}", field, wanted));
+}
+
+void Driver::Suspend(float seconds) {
+    Runtime::Current().SetSuspended(true);
+    clock->Advance(FromSeconds(std::max(seconds, 0.0f)));
+    Runtime::Current().SetSuspended(false);
+}
+
+void Driver::Draw() {
+    application.OpenWindow(Platform::Window::Kind::Offscreen);
+    auto& renderer = Runtime::Get<FrameRenderer>();
+    renderer.Draw();
+    renderer.Finish();
+}
+
+void Driver::Profile(float seconds, Json& answer) {
+    Draw();  // The first frame compiles the shaders.
+    std::vector<double> ticks;
+    std::vector<double> draws;
+    for (int left = TicksIn(seconds); left > 0; --left) {
+        ticks.push_back(MillisecondsOf([this] { Tick(); }));
+        draws.push_back(MillisecondsOf([this] { Draw(); }));
+    }
+    answer.Set("tickMs", Summarise(std::move(ticks))).Set("drawMs", Summarise(std::move(draws)));
+}
+
+}  // namespace Cordial

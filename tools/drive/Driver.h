@@ -1,0 +1,85 @@
+#pragma once
+
+#include "app/Application.h"
+#include "engine/math/Math.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+
+#include <map>
+
+namespace Cordial {
+
+/// A command that could not do what it was asked.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The words after a command's name.
+class Arguments {
+public:
+    explicit Arguments(std::vector<std::string> words) : words(std::move(words)) {}
+
+    size_t Count() const { return words.size(); }
+    // Each of these throws for a word that is missing or of another kind.
+    const std::string& Word(size_t index) const;
+    int Integer(size_t index) const;
+    float Number(size_t index) const;
+    Vec2 Point(size_t index) const { return {Number(index), Number(index + 1)}; }
+
+private:
+    std::vector<std::string> words;
+};
+
+/// What a driven run has besides the game's own options.
+struct DriverOptions {
+    Options game;  ///< Without a data folder, the run gets a temporary one.
+    DateTime now = std::chrono::local_days(std::chrono::year(2030) / 1 / 1) + std::chrono::hours(12);
+    Action<> prepare;  ///< Runs before the launch: the place to lay out saves and stand-ins.
+};
+
+/// The whole game with a scripted finger and a virtual clock in place of a person. It changes the game only by touching
+/// the screen.
+class Driver {
+public:
+    /// Does its work and may add members to the answer; throws when it fails.
+    using Command = std::function<void(const Arguments&, Json& answer)>;
+
+    explicit Driver(DriverOptions options = {});
+
+    /// Runs one line. The answer has "ok", and "error" when that is false; it is null for a blank line or a comment.
+    Json Execute(std::string_view line);
+    void Define(std::string name, size_t mostArguments, Command command);
+
+    Json State() const;
+    /// Throws once the game has quit.
+    void Tick();
+    void Wait(float seconds);
+    /// Throws, naming `what`, when the condition has not come true in time.
+    void WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view what);
+    void Down(Vec2 position);
+    void Move(Vec2 position);
+    void Up();
+    void Press(std::string_view buttonName);
+
+private:
+    struct Definition {
+        size_t mostArguments;
+        Command run;
+    };
+
+    void DefineBasicCommands();
+    void Until(const Arguments& arguments);
+    void Suspend(float seconds);
+    void Draw();
+    void Profile(float seconds, Json& answer);
+
+    std::atomic<int> errorCount = 0;
+    Log::Tap errorCounter;
+    Platform::TemporaryFolder temporaryFolder;
+    std::shared_ptr<Platform::VirtualClock> clock;
+    Application application;
+    std::map<std::string, Definition> commands;
+};
+
+}  // namespace Cordial
