@@ -15,7 +15,8 @@ public:
 
     /// Needed before anything is drawn.
     Platform::Window& OpenWindow(Platform::Window::Kind kind);
-    /// Starts the services and loads the first scene. `prepare` runs first, on a runtime in which nothing has happened yet.
+    /// Starts the services and loads the first scene. `prepare` runs first, on a runtime in which nothing has happened
+    /// yet.
     void Launch(const Action<>& prepare = {});
 
     Platform::Host host;

@@ -51,10 +51,12 @@ std::optional<int> ParseOptions(int argc, char** argv, const std::string& purpos
     CLI::App parser(purpose);
     parser.add_option("--data-dir", options.dataFolder, "Where the game saves");
     parser.add_option("--assets", options.assetFolder, "The assets folder")->check(CLI::ExistingDirectory);
-    parser.add_option("--remote-config", options.remoteConfig, "A flat JSON object that the configuration service serves");
+    parser.add_option("--remote-config", options.remoteConfig,
+                      "A flat JSON object that the configuration service serves");
     parser.add_option("--locale", options.locale, "Such as ja-JP");
     parser.add_option("--scene", options.scene, "The scene to begin with");
-    Add(parser, {"--size", "The screen in pixels, such as 540x960", [&](const auto& text) { ReadSize(text, options); }});
+    Add(parser,
+        {"--size", "The screen in pixels, such as 540x960", [&](const auto& text) { ReadSize(text, options); }});
     for (const ExtraOption& extra : extras) {
         Add(parser, extra);
     }

@@ -27,8 +27,8 @@ struct ExtraOption {
     Action<const std::string&> read;
 };
 
-/// Reads the command line over the given defaults. Returns an exit status when the program should stop here, having printed
-/// its help or what is wrong.
+/// Reads the command line over the given defaults. Returns an exit status when the program should stop here, having
+/// printed its help or what is wrong.
 std::optional<int> ParseOptions(int argc, char** argv, const std::string& purpose, Options& options,
                                 const std::vector<ExtraOption>& extras = {});
 

@@ -10,7 +10,9 @@ constexpr int SmallestWidth = 180;
 constexpr int SmallestHeight = 320;
 constexpr float LargestShareOfDesktop = 0.92f;
 
-[[noreturn]] void Fail(std::string_view what) { throw WindowError(fmt::format("{}: {}", what, SDL_GetError())); }
+[[noreturn]] void Fail(std::string_view what) {
+    throw WindowError(fmt::format("{}: {}", what, SDL_GetError()));
+}
 
 /// Shrinks a window that would not fit on the desktop, keeping its shape.
 glm::ivec2 FitOnDesktop(glm::vec2 size) {
@@ -60,7 +62,8 @@ Window::Window(Kind kind, const std::string& title, Screen& screen, Input& input
     const glm::ivec2 wanted(screen.width, screen.height);
     const glm::ivec2 size = isOnScreen ? FitOnDesktop(wanted) : wanted;
     const Uint32 flags = SDL_WINDOW_OPENGL | (isOnScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0);
-    native->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    native->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!native->window) {
         Fail("cannot open a window with OpenGL ES 3");
     }
@@ -86,7 +89,9 @@ void Window::Poll() {
     }
 }
 
-void Window::Present() { SDL_GL_SwapWindow(native->window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(native->window);
+}
 
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {

@@ -24,7 +24,9 @@ std::vector<std::string> SplitWords(std::string_view line) {
     return words;
 }
 
-int TicksIn(float seconds) { return std::max(1, Saturate<int>(std::round(seconds * Time::TicksPerSecond))); }
+int TicksIn(float seconds) {
+    return std::max(1, Saturate<int>(std::round(seconds * Time::TicksPerSecond)));
+}
 
 double MillisecondsOf(const Action<>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -35,9 +37,10 @@ double MillisecondsOf(const Action<>& work) {
 Json Summarise(std::vector<double> samples) {
     const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
     std::ranges::sort(samples);
-    return Json::Object{{"mean", rounded(std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size()))},
-                        {"p99", rounded(samples[(samples.size() - 1) * 99 / 100])},
-                        {"max", rounded(samples.back())}};
+    return Json::Object{
+        {"mean", rounded(std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size()))},
+        {"p99", rounded(samples[(samples.size() - 1) * 99 / 100])},
+        {"max", rounded(samples.back())}};
 }
 
 Options WithDataFolder(Options options, const Platform::Path& fallback) {
@@ -56,7 +59,9 @@ const std::string& Arguments::Word(size_t index) const {
     return words[index];
 }
 
-int Arguments::Integer(size_t index) const { return ParseInt(Word(index)); }
+int Arguments::Integer(size_t index) const {
+    return ParseInt(Word(index));
+}
 
 float Arguments::Number(size_t index) const {
     const std::string_view word = Word(index);
@@ -132,7 +137,8 @@ Json Driver::State() const {
                               {"objects", Scene::Current().ObjectCount()}};
     Json buttons = Json::Array();
     for (const ReachableButton& button : ReachableButtons()) {
-        buttons.Add(Json::Object{{"name", button.name}, {"at", ToJson(glm::round(button.at))}, {"enabled", button.isEnabled}});
+        buttons.Add(
+            Json::Object{{"name", button.name}, {"at", ToJson(glm::round(button.at))}, {"enabled", button.isEnabled}});
     }
     return state.Set("buttons", buttons).Set("texts", ToJson(ReadableTexts()));
 }
