@@ -1,0 +1,126 @@
+#include "engine/render/frame/ShadowMap.h"
+
+#include "engine/render/frame/Shaders.h"
+#include "engine/render/models/Mesh.h"
+
+#include <GLES3/gl3.h>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+namespace Cordial {
+
+namespace {
+
+constexpr glm::ivec2 MapSize{768, 768};
+constexpr glm::ivec2 GroundShadeSize{180, 320};
+constexpr int MapUnit = 1;
+constexpr int GroundShadeUnit = 2;
+constexpr float TallestReceiver = 5;  ///< Above the ground, at the edge of the view.
+constexpr float CasterReach = 60;     ///< How far toward the light something can be and still cast.
+constexpr float SizeStep = 2;         ///< The fit grows in steps, or every shadow would crawl while a camera moves.
+constexpr float BlurStepInTexels = 1.5f;
+constexpr float OffsetInTexels = 1.3f;  ///< Lifts the point that is looked up off its own surface.
+
+/// The box, in the light's axes and measured from the camera, around the visible slab of air over the ground.
+Bounds VisibleGround(const View& view, const Quat& toLightAxes, float distance) {
+    Bounds bounds;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec3 start = view.OffsetTo(corner, 0);
+        const Vec3 step = view.OffsetTo(corner, 1) - start;
+        const float height = view.position.y + start.y;
+        const bool descends = step.y < 0 && height > 0;
+        const float nearest = descends ? (height - TallestReceiver) / -step.y : 0;
+        const float farthest = descends ? height / -step.y : distance;
+        for (const float depth : {nearest, farthest}) {
+            bounds.Add(toLightAxes * (start + step * std::clamp(depth, 0.0f, distance)));
+        }
+    }
+    return bounds;
+}
+
+}  // namespace
+
+ShadowMap::ShadowMap()
+    : depths(MapSize, Gl::TextureTarget::Content::Depth), casterProgram(Shaders::ShadowVertex, Shaders::ShadowFragment),
+      groundShade(GroundShadeSize, Gl::TextureTarget::Content::Color),
+      groundProgram(Shaders::GroundShadeVertex, Shaders::GroundShadeFragment) {}
+
+void ShadowMap::Aim(const View& view, const Lighting& lighting) {
+    strength = lighting.shadowDistance > 0 ? lighting.shadowStrength : 0;
+    distance = std::max(lighting.shadowDistance, 1.0f);
+    const Quat toLightAxes = glm::conjugate(LookRotation(Euler(lighting.lightAngles) * Axis::Forward, view.Up()));
+    const Bounds ground = VisibleGround(view, toLightAxes, distance);
+
+    const Vec2 size = (glm::ceil(Vec2(ground.Size()) / SizeStep) + 1.0f) * SizeStep;
+    const glm::dvec2 texel = size / Vec2(MapSize);
+    texelSize = static_cast<float>(std::max(texel.x, texel.y));
+
+    // Texels keep their places in the world, so shadows stand still while the camera pans.
+    const glm::dvec2 camera(glm::dquat(toLightAxes) * glm::dvec3(view.position));
+    const Vec2 center(glm::round((camera + glm::dvec2(ground.Center())) / texel) * texel - camera);
+    const Vec2 low = center - size / 2.0f;
+    const Vec2 high = center + size / 2.0f;
+    toClip = glm::orthoLH_NO(low.x, high.x, low.y, high.y, ground.min.z - CasterReach, ground.max.z + CasterReach) *
+             glm::mat4_cast(toLightAxes);
+    volume = Frustum(toClip, view.position);
+}
+
+void ShadowMap::Draw(const RenderQueue& queue) {
+    Gl::SetBlending(false);
+    DrawCasters(queue);
+    if (queue.HasGround()) {
+        DrawGroundShade(queue);
+    }
+}
+
+void ShadowMap::DrawCasters(const RenderQueue& queue) {
+    depths.Begin();
+    casterProgram.Use();
+    // The rim stays clear, so that whatever lies beyond the map reads as lit.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, MapSize.x - 2, MapSize.y - 2);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 1);
+    for (const RenderQueue::Item& item : queue.Solids()) {
+        if (item.source.castsShadow) {
+            glFrontFace(Mirrors(item.placement) ? GL_CCW : GL_CW);
+            casterProgram.Set("toClip", toClip * item.placement);
+            item.section.geometry->Draw(item.section.firstIndex, item.section.indexCount);
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowMap::DrawGroundShade(const RenderQueue& queue) {
+    const Mat4 toTexture = ToTexture();
+    groundShade.Begin();
+    groundProgram.Use();
+    depths.BindTexture(MapUnit);
+    groundProgram.Set("shadowMap", MapUnit);
+    groundProgram.Set("viewProjection", queue.Viewer().ViewProjection());
+    groundProgram.Set("toShadow", toTexture);
+    groundProgram.Set("ground", Vec2(-queue.Viewer().position.y, 2 * distance));
+    groundProgram.Set("alongX", Vec3(toTexture[0]) * texelSize * BlurStepInTexels);
+    groundProgram.Set("alongZ", Vec3(toTexture[2]) * texelSize * BlurStepInTexels);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void ShadowMap::Share(Gl::Program& reader) const {
+    depths.BindTexture(MapUnit);
+    groundShade.BindTexture(GroundShadeUnit);
+    reader.Set("shadowMap", MapUnit);
+    reader.Set("groundShade", GroundShadeUnit);
+    reader.Set("toShadow", ToTexture());
+    reader.Set("shadowOffset", texelSize * OffsetInTexels);
+    reader.Set("shadow", Vec3(1.0f / Vec2(MapSize), strength));
+}
+
+Mat4 ShadowMap::ToTexture() const {
+    return glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * toClip;
+}
+
+}  // namespace Cordial
