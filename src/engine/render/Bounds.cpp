@@ -2,6 +2,14 @@
 
 namespace Cordial {
 
+Bounds Bounds::Around(std::span<const Vec3> points, float radius) {
+    Bounds bounds;
+    for (const Vec3 point : points) {
+        bounds.Add(point, radius);
+    }
+    return bounds;
+}
+
 void Bounds::Add(Vec3 center, float radius) {
     min = glm::min(min, center - radius);
     max = glm::max(max, center + radius);

@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 
 #include <array>
+#include <span>
 
 namespace Cordial {
 
@@ -10,6 +11,9 @@ namespace Cordial {
 struct Bounds {
     Vec3 min{std::numeric_limits<float>::max()};
     Vec3 max{std::numeric_limits<float>::lowest()};
+
+    /// Holds a ball at each of the points.
+    static Bounds Around(std::span<const Vec3> points, float radius = 0);
 
     bool IsEmpty() const { return min.x > max.x; }
     Vec3 Center() const { return (min + max) * 0.5f; }

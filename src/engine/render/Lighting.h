@@ -16,7 +16,7 @@ struct Lighting {
     Vec3 lightAngles{58, 112, 0};  ///< The key light shines along z, turned by these.
 
     float shadowStrength = 0.75f;  ///< The share of the key light that a shadow takes away.
-    float shadowDistance = 80;    ///< Nothing farther from the camera gets a shadow; 0 turns them off.
+    float shadowDistance = 80;     ///< Nothing farther from the camera gets a shadow; 0 turns them off.
 
     bool fog = false;
     FogMode fogMode = FogMode::Linear;

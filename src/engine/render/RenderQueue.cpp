@@ -47,7 +47,10 @@ void RenderQueue::AddPolygons(std::span<const FlatVertex> vertices, std::uint32_
             flatIndices.insert(flatIndices.end(), {first, first + corner - 1, first + corner});
         }
     }
-    blended.push_back({.source = source, .section = {nullptr, firstIndex, flatIndices.size() - firstIndex}, .style = style, .arrival = blended.size()});
+    blended.push_back({.source = source,
+                       .section = {nullptr, firstIndex, flatIndices.size() - firstIndex},
+                       .style = style,
+                       .arrival = blended.size()});
 }
 
 bool RenderQueue::HasGround() const {
@@ -56,8 +59,8 @@ bool RenderQueue::HasGround() const {
 }
 
 void RenderQueue::Sort() {
-    std::ranges::sort(solids, {},
-                      [](const Item& item) { return std::tuple(item.source.isGround, item.source.depth, item.arrival); });
+    std::ranges::sort(
+        solids, {}, [](const Item& item) { return std::tuple(item.source.isGround, item.source.depth, item.arrival); });
     std::ranges::sort(blended, {}, [](const Item& item) {
         return std::tuple(item.source.sortingOrder, !item.source.isGround, -item.source.depth, item.arrival);
     });

@@ -13,7 +13,7 @@ namespace Gl {
 class Geometry;
 }
 class Texture;
-struct Material;
+class Material;
 
 /// One corner of an unlit triangle, in world space.
 struct FlatVertex {
@@ -86,8 +86,8 @@ public:
     const std::vector<PackedVertex>& FlatVertices() const { return flatVertices; }
     const std::vector<std::uint32_t>& FlatIndices() const { return flatIndices; }
     bool HasGround() const;
-    /// Puts solids nearest first with the ground last, so that hidden pixels are not shaded, and the rest in the order in
-    /// which it must be laid on: by sorting order, then farthest first.
+    /// Puts solids nearest first with the ground last, so that hidden pixels are not shaded, and the rest in the order
+    /// in which it must be laid on: by sorting order, then farthest first.
     void Sort();
 
 private:

@@ -66,7 +66,12 @@ Sprite::Border ReadBorder(std::string_view tag) {
 
 }  // namespace
 
-Sprite::Sprite(std::string drawing) : svg(std::move(drawing)) {
+Sprite::Sprite(AssetFile file) {
+    if (file.extension == ".png") {
+        size = (textures[0] = Texture::FromPng(file.bytes))->Size();
+        return;
+    }
+    svg = std::move(file.bytes);
     const std::string_view tag = RootTag(svg);
     size = ReadSize(tag);
     border = ReadBorder(tag);
@@ -94,6 +99,18 @@ const std::shared_ptr<Texture>& Sprite::TextureAt(float scale) const {
         found = textures.emplace(step, Texture::FromSvg(svg, whole.x, whole.y)).first;
     }
     return found->second;
+}
+
+const Texture& Sprite::SurfaceTexture(bool isTiled) const {
+    if (svg.empty()) {
+        return *TextureAt();
+    }
+    std::shared_ptr<Texture>& texture = surfaceTextures[isTiled];
+    if (!texture) {
+        const glm::ivec2 whole(glm::max(glm::round(size * std::min(1.0f, LargestSide / std::max(size.x, size.y))), 1.0f));
+        texture = Texture::FromSvg(svg, whole.x, whole.y, isTiled ? Texture::Sampling::Tiled : Texture::Sampling::Distant);
+    }
+    return *texture;
 }
 
 }  // namespace Cordial

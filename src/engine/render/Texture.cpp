@@ -53,8 +53,8 @@ std::vector<Pixel> PixelsOf(SDL_Surface& any, int width, int height) {
     if (source->w == width && source->h == height) {
         std::memcpy(pixels.data(), source->pixels, pixels.size() * sizeof(Pixel));
     } else {
-        const Surface target =
-            Checked(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+        const Surface target = Checked(
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
         SDL_SoftStretchLinear(source.get(), nullptr, target.get(), nullptr);
     }
     return pixels;
@@ -95,8 +95,8 @@ std::string Texture::ToPng() const {
             pixel = Scaled(pixel, Opaque, pixel.a);
         }
     }
-    const Surface surface =
-        Checked(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = Checked(
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
 
     std::string bytes;
     SDL_RWops stream{};

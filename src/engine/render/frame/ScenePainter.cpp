@@ -113,11 +113,11 @@ void ScenePainter::PaintMesh(const RenderQueue::Item& item, Pass& pass) {
     if (pass.Use(program)) {
         ShareLighting(program, setting.lighting, pass.view);
         setting.shadows.Share(program);
-        program.Set("pixelToView", setting.isUpsideDown ? Vec3(Vec2(1, -1) / setting.surfaceSize, 1)
-                                                        : Vec3(1.0f / setting.surfaceSize, 0));
+        program.Set("pixelToView", setting.isUpsideDown ? Vec3(Vec2(1, -1) / pass.view.pixelSize, 1)
+                                                        : Vec3(1.0f / pass.view.pixelSize, 0));
     }
     if (material.texture) {
-        material.texture->Bind();
+        material.SurfaceTexture()->Bind();
         program.Set("tiling", Tiling(material, pass.view.position, setting.time));
     }
     const float alpha = Clamp01(item.color.a);
@@ -145,11 +145,12 @@ void ScenePainter::PaintFlat(const RenderQueue::Item& item, Pass& pass) {
 Gl::Program& ScenePainter::MeshProgram(const RenderQueue::Item& item, const Lighting& lighting) {
     const Material& material = *item.material;
     const bool isLit = material.shader == Shader::Lit;
-    const std::array<std::pair<std::string_view, bool>, 5> switches{{{"LIT", isLit},
-                                                                     {"GLOSSY", isLit && material.gloss > 0},
-                                                                     {"TEXTURED", material.texture != nullptr},
-                                                                     {"FOGGY", lighting.fog && material.shader != Shader::Additive},
-{"GROUND", isLit && item.source.isGround}}};
+    const std::array<std::pair<std::string_view, bool>, 5> switches{
+        {{"LIT", isLit},
+         {"GLOSSY", isLit && material.gloss > 0},
+         {"TEXTURED", material.texture.get() != nullptr},
+         {"FOGGY", lighting.fog && material.shader != Shader::Additive},
+         {"GROUND", isLit && item.source.isGround}}};
     unsigned key = 0;
     for (const auto& [name, isOn] : switches) {
         key = key * 2 + (isOn ? 1 : 0);

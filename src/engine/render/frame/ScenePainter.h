@@ -14,7 +14,6 @@ public:
     struct Setting {
         const Lighting& lighting;
         const ShadowMap& shadows;
-        Vec2 surfaceSize{};
         double time = 0;            ///< In seconds; it scrolls textures.
         bool isUpsideDown = false;  ///< For a texture, whose first row is its top.
     };

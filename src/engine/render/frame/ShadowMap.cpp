@@ -41,7 +41,8 @@ Bounds VisibleGround(const View& view, const Quat& toLightAxes, float distance) 
 }  // namespace
 
 ShadowMap::ShadowMap()
-    : depths(MapSize, Gl::TextureTarget::Content::Depth), casterProgram(Shaders::ShadowVertex, Shaders::ShadowFragment),
+    : depths(MapSize, Gl::TextureTarget::Content::Depth),
+      casterProgram(Shaders::ShadowVertex, Shaders::ShadowFragment),
       groundShade(GroundShadeSize, Gl::TextureTarget::Content::Color),
       groundProgram(Shaders::GroundShadeVertex, Shaders::GroundShadeFragment) {}
 

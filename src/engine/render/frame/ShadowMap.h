@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/RenderQueue.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/RenderQueue.h"
 #include "engine/render/gl/RenderTarget.h"
 
 namespace Cordial {

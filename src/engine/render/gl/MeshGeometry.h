@@ -5,19 +5,15 @@
 
 namespace Cordial::Gl {
 
-/// A mesh in the driver's memory, laid out as the scene's shaders read it.
+/// A geometry of `MeshVertex`, laid out as the scene's shaders read it.
 class MeshGeometry : public Geometry {
 public:
-    explicit MeshGeometry(const Mesh& mesh)
+    MeshGeometry()
         : Geometry(sizeof(MeshVertex), {{Attribute::Type::Float, 3, offsetof(MeshVertex, position)},
                                         {Attribute::Type::Float, 3, offsetof(MeshVertex, normal)},
                                         {Attribute::Type::Float, 2, offsetof(MeshVertex, uv)},
                                         {Attribute::Type::UnitByte, 4, offsetof(MeshVertex, paint.color)},
-                                        {Attribute::Type::UnitByte, 3, offsetof(MeshVertex, paint.gloss)}}) {
-        Replace(mesh);
-    }
-
-    void Replace(const Mesh& mesh) { Upload(mesh.vertices, mesh.indices); }
+                                        {Attribute::Type::UnitByte, 3, offsetof(MeshVertex, paint.gloss)}}) {}
 };
 
 }  // namespace Cordial::Gl

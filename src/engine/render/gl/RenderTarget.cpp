@@ -78,7 +78,8 @@ TextureTarget::TextureTarget(glm::ivec2 size, Content content) : size(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, isDepth ? GL_COMPARE_REF_TO_TEXTURE : GL_NONE);
     BindWhole(framebuffer, size);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           texture.Id(), 0);
     RequireComplete(size);
 }
 

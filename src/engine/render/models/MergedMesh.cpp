@@ -20,7 +20,7 @@ Piece Painted(Mesh mesh, const Finish& finish) {
     }
     const float shade = finish.shade.value_or(1);
     const Paint paint{.color = Pixel::Straight(color * std::min(shade, 1.0f)),
-                      .gloss = Pixel::Byte(finish.gloss.value_or(Material().gloss)),
+                      .gloss = Pixel::Byte(finish.gloss.value_or(Material::StandardGloss)),
                       .glow = Pixel::Byte(finish.glow.value_or(0)),
                       .whiteness = Pixel::Byte(shade - 1)};
     for (MeshVertex& vertex : mesh.vertices) {
@@ -81,7 +81,7 @@ MergedMesh::MergedMesh(const ModelPart& root) {
         if (const auto* slot = std::get_if<MaterialSlot>(&piece.coat)) {
             section.slot = slot->index;
         } else if (const auto* color = std::get_if<Color>(&piece.coat)) {
-            section.material = std::make_shared<Material>(Material{.color = *color});
+            section.material = Material::Plain(*color);
         } else {
             section.material = std::get<std::shared_ptr<const Material>>(piece.coat);
         }

@@ -1,43 +1,41 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "engine/render/Bounds.h"
-
-#include <memory>
-#include <span>
 
 namespace Cordial {
 
-class RenderQueue;
-struct Color;
-struct Material;
+namespace Gl {
+class Geometry;
+class MeshGeometry;
+}  // namespace Gl
+struct MergedMesh;
 struct ModelPart;
+struct ReadContext;
+template <class T>
+struct Codec;
 
-/// A composition of generated shapes. Its triangles are made when they are first needed, and merged so that all fixed
-/// colours, and each material, take one draw call.
-class Model {
+/// A composition of generated shapes. It is checked when it is loaded; its triangles are made when first needed.
+class Model : public Asset {
 public:
-    /// The look of one of the slots that a renderer fills.
-    struct SlotLook {
-        const Material& material;
-        const Color& color;
-    };
-
-    explicit Model(std::shared_ptr<const ModelPart> root);
-    ~Model();
+    explicit Model(const Json& json);
+    ~Model() override;
 
     const std::shared_ptr<const ModelPart>& Root() const { return root; }
+    const MergedMesh& Merged() const;
     const Bounds& LocalBounds() const;
-    std::size_t TriangleCount() const;
-
-    void Submit(RenderQueue& queue, const Mat4& toWorld, const Renderer& renderer) const;
+    const Gl::Geometry& Uploaded() const;
 
 private:
-    struct Built;
-
-    Built& Build() const;
-
     std::shared_ptr<const ModelPart> root;
-    mutable std::unique_ptr<Built> built;
+    mutable std::unique_ptr<MergedMesh> merged;
+    mutable std::unique_ptr<Gl::MeshGeometry> uploaded;
+};
+
+/// Equal models written in place are one model, so every copy of a template shares its triangles.
+template <>
+struct Codec<AssetRef<Model>> {
+    static void Read(AssetRef<Model>& model, const Json& json, const ReadContext& context);
 };
 
 }  // namespace Cordial

@@ -10,7 +10,8 @@
 
 namespace Cordial {
 
-struct Material;
+class Json;
+class Material;
 
 /// One of a renderer's materials, by its index.
 struct MaterialSlot {
@@ -36,6 +37,9 @@ struct Finish {
 
 /// A shape or a group of parts, as it was authored.
 struct ModelPart {
+    /// A list is read as a group. Throws a FieldError that names the place of a mistake.
+    static std::shared_ptr<const ModelPart> Read(const Json& json);
+
     std::function<Mesh(Detail)> shape;
     std::vector<std::shared_ptr<const ModelPart>> parts;
     Finish finish;

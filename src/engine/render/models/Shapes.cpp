@@ -7,6 +7,7 @@ namespace {
 constexpr float WholeTurn = 360;
 constexpr float Tiny = 1e-4f;
 constexpr int FewestSides = 8;
+constexpr int FewestTubeSides = 6;
 
 float Share(std::size_t index, std::size_t count) {
     return static_cast<float>(index) / static_cast<float>(count);
@@ -234,14 +235,14 @@ std::vector<Vec3> SmoothPath(std::span<const Vec3> given, bool isClosed) {
     return path;
 }
 
-Mesh Tube(std::span<const Vec3> given, Vec2 radii, int sides, bool isClosed) {
+Mesh Tube(std::span<const Vec3> given, Vec2 radii, bool isClosed, Detail detail) {
     const std::vector<Vec3> path = WithoutRepeats(given);
     Mesh mesh;
     if (path.size() < 2) {
         return mesh;
     }
     const std::vector<Vec3> headings = Headings(path, isClosed);
-    TubeRings rings(mesh, sides);
+    TubeRings rings(mesh, std::max(FewestTubeSides, detail.Pieces(std::max(radii.x, radii.y))));
     if (!isClosed) {
         rings.Add(path.front(), headings.front(), radii.x, -90);
         rings.Add(path.front(), headings.front(), radii.x, -45);

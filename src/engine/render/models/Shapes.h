@@ -18,7 +18,7 @@ Mesh Plane(Vec2 size);
 /// A curve through the points, cut the finer the more it bends. A closed one does not repeat its first point.
 std::vector<Vec3> SmoothPath(std::span<const Vec3> points, bool isClosed);
 /// Follows the path, with domed ends unless it is closed. The radius runs from `radii.x` to `radii.y`.
-Mesh Tube(std::span<const Vec3> path, Vec2 radii, int sides, bool isClosed);
+Mesh Tube(std::span<const Vec3> path, Vec2 radii, bool isClosed, Detail detail);
 
 /// Narrows x and z toward the top, where they are multiplied by `topScale`.
 void Taper(Mesh& mesh, Vec2 topScale);

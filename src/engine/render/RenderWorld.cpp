@@ -1,0 +1,58 @@
+#include "engine/render/RenderWorld.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Runtime.h"
+
+namespace Cordial {
+
+namespace {
+
+template <class T>
+void InsertInOrder(std::vector<T*>& list, T& entry) {
+    list.insert(std::ranges::upper_bound(list, entry.Serial(), {}, &Object::Serial), &entry);
+}
+
+}  // namespace
+
+RenderWorld::RenderWorld() {
+    Runtime::Current().On(Phase::Visibility, [this] { ReportVisibility(); });
+}
+
+void RenderWorld::Add(Camera& camera) {
+    InsertInOrder(cameras, camera);
+}
+
+void RenderWorld::Remove(Camera& camera) {
+    std::erase(cameras, &camera);
+}
+
+void RenderWorld::Add(Renderer& renderer) {
+    InsertInOrder(renderers, renderer);
+}
+
+void RenderWorld::Remove(Renderer& renderer) {
+    std::erase(renderers, &renderer);
+}
+
+void RenderWorld::ReportVisibility() const {
+    // Gathered first, because a listener may switch cameras and renderers on and off.
+    std::vector<std::pair<Ref<Renderer>, Ref<Camera>>> sightings;
+    for (Renderer* renderer : renderers) {
+        if (!renderer->seen.HasListeners()) {
+            continue;
+        }
+        for (Camera* camera : cameras) {
+            if (renderer->IsVisibleTo(*camera)) {
+                sightings.emplace_back(renderer, camera);
+            }
+        }
+    }
+    for (const auto& [renderer, camera] : sightings) {
+        if (renderer && camera) {
+            renderer->seen.Invoke(*camera);
+        }
+    }
+}
+
+}  // namespace Cordial
