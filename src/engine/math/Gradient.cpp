@@ -18,7 +18,8 @@ void Codec<Gradient>::Read(Gradient& gradient, const Json& json, const ReadConte
     gradient.keys.clear();
     for (const Json& key : keys) {
         const bool isTimed = key.IsArray() && key.AsArray().size() == 2;
-        const float evenTime = InverseLerp(0, static_cast<float>(keys.size() - 1), static_cast<float>(gradient.keys.size()));
+        const float evenTime =
+            InverseLerp(0, static_cast<float>(keys.size() - 1), static_cast<float>(gradient.keys.size()));
         gradient.keys.push_back({isTimed ? static_cast<float>(key.AsArray()[0].AsNumber()) : evenTime, {}});
         FromJson(isTimed ? key.AsArray()[1] : key, gradient.keys.back().color);
     }

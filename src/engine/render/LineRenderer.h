@@ -5,7 +5,8 @@
 
 namespace Cordial {
 
-/// Draws an unlit ribbon through points, turned to face the camera. A material's texture runs along it from left to right.
+/// Draws an unlit ribbon through points, turned to face the camera. A material's texture runs along it from left to
+/// right.
 class LineRenderer : public Renderer {
 public:
     void Describe(Fields& fields) override;

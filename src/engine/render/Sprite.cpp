@@ -107,8 +107,10 @@ const Texture& Sprite::SurfaceTexture(bool isTiled) const {
     }
     std::shared_ptr<Texture>& texture = surfaceTextures[isTiled];
     if (!texture) {
-        const glm::ivec2 whole(glm::max(glm::round(size * std::min(1.0f, LargestSide / std::max(size.x, size.y))), 1.0f));
-        texture = Texture::FromSvg(svg, whole.x, whole.y, isTiled ? Texture::Sampling::Tiled : Texture::Sampling::Distant);
+        const glm::ivec2 whole(
+            glm::max(glm::round(size * std::min(1.0f, LargestSide / std::max(size.x, size.y))), 1.0f));
+        texture =
+            Texture::FromSvg(svg, whole.x, whole.y, isTiled ? Texture::Sampling::Tiled : Texture::Sampling::Distant);
     }
     return *texture;
 }

@@ -29,7 +29,9 @@ struct View {
     /// The way the camera's sight runs through a point.
     Vec3 DirectionTo(Vec3 point) const { return projection[2][3] == 0 ? Forward() : Normalized(point - position); }
     /// How many pixels one unit covers at a point.
-    float PixelsPerUnit(Vec3 point) const { return projection[1][1] * pixelSize.y / 2 / Spread(std::max(Depth(point), 1.0f)); }
+    float PixelsPerUnit(Vec3 point) const {
+        return projection[1][1] * pixelSize.y / 2 / Spread(std::max(Depth(point), 1.0f));
+    }
 
 private:
     /// The depth itself in perspective, and 1 without.

@@ -48,7 +48,6 @@ RenderTarget::RenderTarget(glm::ivec2 size, const Texture* texture) : size(size)
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->Bind(), 0);
     } else {
         Attach(plainColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, 0);
-        Attach(plainStencil, GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, size, 0);
     }
     RequireComplete(size);
 }

@@ -18,7 +18,7 @@ public:
 
     /// Draws go to the anti-aliased surface, which has a depth buffer.
     void Bind() const;
-    /// Draws go to the plain surface, which has a stencil buffer unless it is a texture.
+    /// Draws go to the plain surface.
     void BindPlain() const;
     void Resolve() const;
     /// Copies the plain surface to the window's back buffer.
@@ -31,7 +31,6 @@ private:
     Object sampleDepth{Object::Kind::Renderbuffer};
     Object plain{Object::Kind::Framebuffer};
     Object plainColor{Object::Kind::Renderbuffer};
-    Object plainStencil{Object::Kind::Renderbuffer};
 };
 
 /// A texture that one pass draws on and a later one reads.

@@ -101,7 +101,7 @@ struct PlacementFields {
         if (axis != "y") {
             throw FieldError(R"(axis: expected "x", "y" or "z")");
         }
-        return {1};
+        return glm::mat3(1);
     }
 
     std::vector<Mat4> Copies() const {

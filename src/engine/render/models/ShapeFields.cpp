@@ -94,7 +94,9 @@ ShapeFields::Generator ShapeFields::ToGenerator() const {
 }
 
 ShapeFields::Generator ShapeFields::Lathe(std::vector<Corner> profile) const {
-    return [profile = std::move(profile), degrees = arc](Detail detail) { return Shapes::Lathe(profile, degrees, detail); };
+    return [profile = std::move(profile), degrees = arc](Detail detail) {
+        return Shapes::Lathe(profile, degrees, detail);
+    };
 }
 
 ShapeFields::Generator ShapeFields::Extrusion(std::vector<Corner> figure, float figureHeight, float rounding) const {
@@ -113,7 +115,8 @@ std::vector<ShapeFields::Generator> ShapeFields::Turned() const {
         addCone(Positive("cylinder", *cylinder).x, cylinder->x, cylinder->y, round);
     }
     if (cone) {
-        Require(std::min(cone->x, cone->y) >= 0 && cone->x + cone->y > 0 && cone->z > 0, "cone", "two radii and a height");
+        Require(std::min(cone->x, cone->y) >= 0 && cone->x + cone->y > 0 && cone->z > 0, "cone",
+                "two radii and a height");
         addCone(cone->x, cone->y, cone->z, round);
     }
     if (capsule) {
@@ -146,21 +149,28 @@ std::vector<ShapeFields::Generator> ShapeFields::Turned() const {
 
 std::vector<ShapeFields::Generator> ShapeFields::Raised() const {
     std::vector<Generator> shapes;
-    const auto roundingFor = [&](float thinnest) { return std::min(round.value_or(StandardRounding * thinnest), thinnest / 2); };
+    const auto roundingFor = [&](float thinnest) {
+        return std::min(round.value_or(StandardRounding * thinnest), thinnest / 2);
+    };
     if (box) {
         const Vec3 half = Positive("box", *box) / 2.0f;
         const float rounding = roundingFor(std::min({box->x, box->y, box->z}));
         const float upright = std::max(corner, rounding);
-        shapes.push_back(Extrusion({{{-half.x, -half.z}, upright}, {{half.x, -half.z}, upright}, {{half.x, half.z}, upright}, {{-half.x, half.z}, upright}},
+        shapes.push_back(Extrusion({{{-half.x, -half.z}, upright},
+                                    {{half.x, -half.z}, upright},
+                                    {{half.x, half.z}, upright},
+                                    {{-half.x, half.z}, upright}},
                                    box->y, rounding));
     }
     if (prism) {
         const float rounding = roundingFor(std::min(Positive("prism", *prism).y, prism->z));
-        shapes.push_back(Extrusion(Ring("prism", prism->x, {prism->y}, std::max(corner, rounding)), prism->z, rounding));
+        shapes.push_back(
+            Extrusion(Ring("prism", prism->x, {prism->y}, std::max(corner, rounding)), prism->z, rounding));
     }
     if (star) {
         const float rounding = roundingFor(std::min(Positive("star", *star).z, star->w));
-        shapes.push_back(Extrusion(Ring("star", star->x, {star->y, star->z}, std::max(corner, rounding)), star->w, rounding));
+        shapes.push_back(
+            Extrusion(Ring("star", star->x, {star->y, star->z}, std::max(corner, rounding)), star->w, rounding));
     }
     if (extrude) {
         constexpr float LargestStandardRounding = 0.08f;  // The figure may be narrow anywhere.
