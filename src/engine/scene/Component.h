@@ -16,6 +16,8 @@ public:
     /// Lists the authored fields, for loading and cloning. An override calls its base first.
     virtual void Describe(Fields& /*fields*/) {}
 
+    /// Once its template or its original has filled its fields in, active or not, and before anything wakes.
+    virtual void OnBuilt() {}
     /// Once, when its object is first active, with every field and reference of its template filled in.
     virtual void Awake() {}
     virtual void OnEnable() {}

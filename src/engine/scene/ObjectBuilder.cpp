@@ -90,6 +90,9 @@ void ObjectBuilder::ReadFields() {
 void ObjectBuilder::Wake(const Placement& placement) {
     std::vector<Component*> woken;
     for (SceneObject* root : roots) {
+        for (Component* component : root->GetComponentsInChildren<Component>(Search::All)) {
+            Guarded(component, [component] { component->OnBuilt(); });
+        }
         root->SetLocalPosition(placement.position.value_or(root->LocalPosition()));
         root->SetLocalRotation(placement.rotation.value_or(root->LocalRotation()));
         root->SpreadActive(woken);
