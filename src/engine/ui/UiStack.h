@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/UiState.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Cordial {
+
+class Canvas;
+class GlyphAtlas;
+class Graphic;
+
+/// Something that a finger can click right now.
+struct ReachableButton {
+    std::string name;  ///< Of its object.
+    Vec2 point{};      ///< A pixel at which a tap reaches it.
+    bool isEnabled = true;
+};
+
+/// Every shown graphic at one moment, back to front: what drawing, hit tests and queries all go by.
+class UiStack {
+public:
+    explicit UiStack(std::span<const Ref<Canvas>> canvases);
+
+    /// The frontmost graphic that stops a touch at the pixel.
+    Graphic* HitTest(Vec2 pixel) const;
+    std::vector<ReachableButton> ReachableButtons() const;
+    /// Without tags; those that are transparent, out of view or behind something opaque are left out.
+    std::vector<std::string> ReadableTexts() const;
+    void Paint(UiMesh& mesh, GlyphAtlas& atlas) const;
+
+private:
+    struct Layer {
+        Graphic* graphic;
+        UiState state;
+
+        bool Covers(Vec2 pixel, const Rect& rect) const;
+        /// The part of its rectangle that is not clipped, in pixels.
+        Rect VisibleBox() const;
+        float Alpha() const;
+    };
+
+    void Collect(const SceneObject& object, UiState state);
+    std::optional<Vec2> PointThatReaches(const Layer& layer, const SceneObject& target) const;
+
+    std::vector<Layer> layers;
+};
+
+}  // namespace Cordial

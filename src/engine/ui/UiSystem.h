@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/UiStack.h"
+
+namespace Cordial {
+
+class LayoutController;
+class UiMeshRenderer;
+
+/// Runs the interface: fits the canvases to the screen, routes the finger, lays out, and draws over the cameras.
+class UiSystem {
+public:
+    UiSystem();
+    ~UiSystem();
+
+    static UiSystem& Current();
+    static Rect ScreenRect();
+
+    /// Holds only until the scene next changes.
+    UiStack Stack() const { return UiStack(canvases); }
+    /// Whether the finger is on something that stops touches; false when there is no finger.
+    bool IsPointerOverUi() const;
+    /// Lays out at once what would be laid out at the end of the tick, for code that needs the sizes now.
+    void UpdateLayout();
+
+    void Add(Canvas& canvas);
+    void Add(LayoutController& controller);
+
+private:
+    void FollowScreen();
+    void RoutePointer();
+    void Draw();
+
+    std::vector<Ref<Canvas>> canvases;  ///< In creation order, which decides between equal sort orders.
+    std::vector<Ref<LayoutController>> controllers;
+    Rect fittedScreen;
+    PointerRouter router;
+    UiMesh mesh;
+    std::unique_ptr<UiMeshRenderer> renderer;
+};
+
+}  // namespace Cordial

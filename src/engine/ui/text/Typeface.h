@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+
+namespace Cordial {
+
+/// A glyph's signed distances to its edge, from which it is drawn sharp at any size.
+struct DistanceField {
+    static constexpr int PixelsPerEm = 72;
+    static constexpr int Spread = 16;  ///< Pixels either side of the edge; it bounds an outline's width.
+
+    int width = 0;
+    int height = 0;
+    Rect box;                          ///< In ems, from the pen.
+    std::vector<std::uint8_t> pixels;  ///< Top row first; 128 is the edge and more is inside.
+};
+
+/// One open font file.
+class Typeface {
+public:
+    explicit Typeface(FT_FaceRec_* face);
+    ~Typeface();
+    Typeface(const Typeface&) = delete;
+    Typeface& operator=(const Typeface&) = delete;
+
+    /// 0 when the face lacks the character.
+    unsigned IndexOf(char32_t character) const;
+    /// In ems.
+    float Advance(unsigned index) const;
+    DistanceField Render(unsigned index) const;
+
+private:
+    FT_FaceRec_* face;
+};
+
+/// Finds installed typefaces and opens each once, when it is first asked for.
+class TypefaceLibrary {
+public:
+    TypefaceLibrary();
+    ~TypefaceLibrary();
+    TypefaceLibrary(const TypefaceLibrary&) = delete;
+    TypefaceLibrary& operator=(const TypefaceLibrary&) = delete;
+
+    /// The closest match to a name such as "Quicksand:bold"; null only on a machine without fonts.
+    const Typeface* Named(const std::string& name);
+    /// The closest match that has the character, or null.
+    const Typeface* Covering(char32_t character);
+
+private:
+    const Typeface* Open(const std::string& file, int index);
+
+    FT_LibraryRec_* library = nullptr;
+    std::map<std::string, const Typeface*> byName;
+    std::map<std::pair<std::string, int>, std::unique_ptr<Typeface>> byFile;
+};
+
+}  // namespace Cordial
