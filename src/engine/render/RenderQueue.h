@@ -27,6 +27,7 @@ struct FlatStyle {
     const Texture* texture = nullptr;  ///< Must live until the frame is drawn.
     bool isAdditive = false;
     bool isOnTop = false;  ///< Shows even through solid things.
+    float fieldEdge = 0;   ///< Above 0, the texture is a distance field, and opaque where it exceeds this.
 
     bool operator==(const FlatStyle&) const = default;
 };

@@ -17,11 +17,7 @@ void Text::Paint(Painter& painter) const {
 }
 
 Rect Text::PaintedRect() const {
-    const Rect& rect = Rectangle().LocalRect();
-    const Vec2 extent = Layout().extent;
-    const Vec2 corner = rect.min + (rect.Size() - extent) * Fractions(alignment);
-    const Vec2 reach = effects.outlineWidth + glm::abs(effects.shadowOffset);
-    return {corner - reach, corner + extent + reach};
+    return InkIn(Rectangle().LocalRect());
 }
 
 float Text::PreferredWidth() const {
@@ -33,12 +29,7 @@ float Text::PreferredHeight() const {
 }
 
 void Text::PaintLayout(Painter& painter, const TextLayout& layout) const {
-    // A shrunk text keeps its proportions.
-    TextEffects scaled = effects;
-    const float shrink = fontSize > 0 ? layout.size / fontSize : 0;
-    scaled.outlineWidth *= shrink;
-    scaled.shadowOffset *= shrink;
-    painter.DrawText(layout, color, scaled);
+    painter.DrawText(layout, color, EffectsFor(layout));
 }
 
 }  // namespace Cordial

@@ -23,9 +23,9 @@ UiStack::UiStack(std::span<const Ref<Canvas>> canvases) {
             Collect(canvas->Owner(), {.clip = {UiSystem::ScreenRect()}});
         }
     }
-    const auto sortOrder = [](const Layer& layer) { return layer.state.sortOrder; };
+    const auto sortOrder = [](const Layer& layer) { return std::pair(layer.state.sortOrder, layer.treeOrder); };
     if (!std::ranges::is_sorted(layers, {}, sortOrder)) {
-        std::ranges::stable_sort(layers, {}, sortOrder);
+        std::ranges::sort(layers, {}, sortOrder);
     }
 }
 
@@ -44,7 +44,7 @@ void UiStack::Collect(const SceneObject& object, UiState state) {
     }
     for (UiComponent* part : parts) {
         if (auto* graphic = dynamic_cast<Graphic*>(part)) {
-            layers.push_back({graphic, state});
+            layers.push_back({graphic, state, layers.size()});
         }
     }
     for (const UiComponent* part : parts) {
@@ -107,7 +107,8 @@ std::vector<std::string> UiStack::ReadableTexts() const {
         const Affine toScreen = layer->state.ToScreen(text->Owner());
         const Vec2 middle = toScreen(text->PaintedRect().Center());
         const auto hides = [middle](const Layer& front) {
-            return front.graphic->IsOpaque() && front.Alpha() >= 1 && front.state.clip.shape != UiClip::Shape::Picture &&
+            return front.graphic->IsOpaque() && front.Alpha() >= 1 &&
+                   front.state.clip.shape != UiClip::Shape::Picture &&
                    front.Covers(middle, front.graphic->Rectangle().LocalRect());
         };
         if (toScreen.Scale() > LeastScale && layer->state.clip.box.Contains(middle) &&
@@ -123,7 +124,8 @@ void UiStack::Paint(UiMesh& mesh, GlyphAtlas& atlas) const {
         if (layer.Alpha() < LeastDrawnAlpha) {
             continue;
         }
-        const auto& [graphic, state] = layer;
+        const Graphic* graphic = layer.graphic;
+        const UiState& state = layer.state;
         const Affine toScreen = state.ToScreen(graphic->Owner());
         if (toScreen.Scale() > LeastScale && state.clip.Overlaps(toScreen.Bounds(graphic->PaintedRect()))) {
             Painter painter(mesh, atlas, toScreen, state.clip, state.tint, state.isGray || graphic->grayscale);

@@ -35,6 +35,7 @@ private:
     struct Layer {
         Graphic* graphic;
         UiState state;
+        std::size_t treeOrder;
 
         bool Covers(Vec2 pixel, const Rect& rect) const;
         /// The part of its rectangle that is not clipped, in pixels.

@@ -133,10 +133,13 @@ void ScenePainter::PaintMesh(const RenderQueue::Item& item, Pass& pass) {
 }
 
 void ScenePainter::PaintFlat(const RenderQueue::Item& item, Pass& pass) {
-    if (!flatProgram) {
-        flatProgram.emplace(Shaders::FlatVertex, Shaders::FlatFragment);
+    const bool isField = item.style.fieldEdge > 0;
+    std::optional<Gl::Program>& program = isField ? fieldProgram : flatProgram;
+    if (!program) {
+        program.emplace(Shaders::FlatVertex, Shaders::FlatFragment, isField ? "#define FIELD\n" : "");
     }
-    pass.Use(*flatProgram);
+    pass.Use(*program);
+    program->Set("fieldEdge", item.style.fieldEdge);
     (item.style.texture ? item.style.texture : &white)->Bind();
     glDisable(GL_CULL_FACE);
     flatGeometry.Draw(item.section.firstIndex, item.section.indexCount);

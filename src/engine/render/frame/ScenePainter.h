@@ -31,6 +31,7 @@ private:
 
     std::map<unsigned, Gl::Program> meshPrograms;  ///< Each is compiled when it is first needed.
     std::optional<Gl::Program> flatProgram;
+    std::optional<Gl::Program> fieldProgram;
     Gl::Geometry flatGeometry;
     Texture white;
 };

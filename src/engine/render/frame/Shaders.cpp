@@ -172,6 +172,7 @@ void main() {
 
 const std::string_view FlatFragment = R"(
 uniform sampler2D picture;
+uniform float fieldEdge;
 
 in vec2 uv;
 in vec4 color;
@@ -179,7 +180,12 @@ in vec4 color;
 out vec4 result;
 
 void main() {
+#ifdef FIELD
+    float depth = texture(picture, uv).a - fieldEdge;
+    result = color * clamp(depth / max(length(vec2(dFdx(depth), dFdy(depth))), 1e-4) + 0.5, 0.0, 1.0);
+#else
     result = color * texture(picture, uv);
+#endif
 }
 )";
 

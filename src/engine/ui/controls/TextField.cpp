@@ -40,7 +40,8 @@ void TextField::Paint(Painter& painter) const {
     }
     const Rect& line = label->Rectangle().LocalRect();
     const std::vector<PlacedGlyph>& glyphs = label->Layout().glyphs;
-    const float end = glyphs.empty() ? Lerp(line.min.x, line.max.x, Fractions(label->alignment).x) : glyphs.back().box.max.x;
+    const float end =
+        glyphs.empty() ? Lerp(line.min.x, line.max.x, Fractions(label->alignment).x) : glyphs.back().box.max.x;
     const Vec2 middle = Owner().ToLocal(label->Owner().ToWorld({end + CaretWidth, line.Center().y, 0}));
     const Vec2 half = Vec2(CaretWidth, label->fontSize) / 2.0f;
     painter.DrawBox({.rect = {middle - half, middle + half}, .radius = CaretWidth, .top = color, .bottom = color});

@@ -27,7 +27,8 @@ std::vector<Vec2> Contour(const Rect& rect, float radius, float inset, int steps
     for (float start = 0; const Vec2 quadrant : Quadrants) {
         const Vec2 center = rect.Center() + quadrant * (half - round);
         for (int step = 0; step <= steps; ++step) {
-            points.push_back(center + round * Heading(start + 90 * static_cast<float>(step) / static_cast<float>(steps)));
+            points.push_back(center +
+                             round * Heading(start + 90 * static_cast<float>(step) / static_cast<float>(steps)));
         }
         start += 90;
     }
@@ -38,7 +39,12 @@ std::vector<Vec2> Contour(const Rect& rect, float radius, float inset, int steps
 
 Painter::Painter(UiMesh& mesh, GlyphAtlas& atlas, const Affine& toScreen, const UiClip& clip, const Color& tint,
                  bool isGray)
-    : mesh(mesh), atlas(atlas), toScreen(toScreen), pixel(1 / toScreen.Scale()), tint(tint), isGray(isGray),
+    : mesh(mesh),
+      atlas(atlas),
+      toScreen(toScreen),
+      pixel(1 / toScreen.Scale()),
+      tint(tint),
+      isGray(isGray),
       style{.clip = clip} {}
 
 void Painter::DrawBox(const BoxLook& box) {

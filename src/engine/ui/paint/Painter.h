@@ -25,7 +25,8 @@ struct BoxLook {
 /// Turns one graphic's shapes, given in its own space, into triangles on the screen.
 class Painter {
 public:
-    Painter(UiMesh& mesh, GlyphAtlas& atlas, const Affine& toScreen, const UiClip& clip, const Color& tint, bool isGray);
+    Painter(UiMesh& mesh, GlyphAtlas& atlas, const Affine& toScreen, const UiClip& clip, const Color& tint,
+            bool isGray);
 
     float PixelsPerUnit() const { return 1 / pixel; }
 

@@ -92,8 +92,8 @@ void UiMeshRenderer::Apply(const UiMesh::Style& style, Vec2 screenSize) {
         programs.try_emplace({style.ink, clip.shape}, VertexShader, FragmentShader, defines).first->second;
     program.Use();
     program.Set("uScreenSize", screenSize);
-    program.Set("uToShape", glm::mat3(Vec3(clip.toShape.axes[0], 0), Vec3(clip.toShape.axes[1], 0),
-                                      Vec3(clip.toShape.origin, 1)));
+    program.Set("uToShape",
+                glm::mat3(Vec3(clip.toShape.axes[0], 0), Vec3(clip.toShape.axes[1], 0), Vec3(clip.toShape.origin, 1)));
     program.Set("uRounded", Vec3(clip.halfSize, clip.radius));
     if (clip.picture) {
         program.Set("uMask", MaskUnit);

@@ -7,8 +7,8 @@
 
 namespace Cordial {
 
-/// Hands the interface's triangles to the graphics driver. Each kind of run has a shader of its own that does nothing else, because
-/// a software renderer pays for every branch.
+/// Hands the interface's triangles to the graphics driver. Each kind of run has a shader of its own that does nothing
+/// else, because a software renderer pays for every branch.
 class UiMeshRenderer {
 public:
     UiMeshRenderer();

@@ -24,6 +24,18 @@ const TextLayout& Lettering::LayoutIn(const Rect& rect) const {
     return cache.layout->second;
 }
 
+Rect Lettering::InkIn(const Rect& rect) const {
+    const Vec2 extent = LayoutIn(rect).extent;
+    const Vec2 corner = rect.min + (rect.Size() - extent) * Fractions(alignment);
+    const Vec2 reach = effects.outlineWidth + glm::abs(effects.shadowOffset);
+    return {corner - reach, corner + extent + reach};
+}
+
+TextEffects Lettering::EffectsFor(const TextLayout& layout) const {
+    const float shrink = fontSize > 0 ? layout.size / fontSize : 0;
+    return {effects.outlineColor, effects.outlineWidth * shrink, effects.shadowColor, effects.shadowOffset * shrink};
+}
+
 Vec2 Lettering::Extent(float width) const {
     const Font& used = Revalidate();
     if (!cache.extents.contains(width)) {

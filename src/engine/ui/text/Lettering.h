@@ -24,6 +24,10 @@ public:
 protected:
     void DescribeLettering(Fields& fields);
     const TextLayout& LayoutIn(const Rect& rect) const;
+    /// The box around its lines, outline and shadow, when it is laid out in the rectangle.
+    Rect InkIn(const Rect& rect) const;
+    /// A shrunk text keeps its proportions.
+    TextEffects EffectsFor(const TextLayout& layout) const;
     /// At full size.
     Vec2 Extent(float width) const;
 

@@ -87,7 +87,8 @@ bool IsIdeographic(char32_t code) {
 }
 
 bool CanBreakBetween(const Character& before, const Character& after) {
-    constexpr std::u32string_view NeverFirst = U"、。，．！？：；）」』】》〉・ー〜…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)";
+    constexpr std::u32string_view NeverFirst =
+        U"、。，．！？：；）」』】》〉・ー〜…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)";
     constexpr std::u32string_view NeverLast = U"（「『【《〈(";
     if (after.IsBlank() || NeverFirst.find(after.code) != std::u32string_view::npos ||
         NeverLast.find(before.code) != std::u32string_view::npos) {
