@@ -50,8 +50,9 @@ std::string Facts(const SceneObject& subject, const Bounds& bounds) {
             drawCalls += renderer->model->Merged().sections.size();
         }
     }
-    return fmt::format("x {:.2f}..{:.2f}, y {:.2f}..{:.2f}, z {:.2f}..{:.2f}, {} triangles, {} draw calls", bounds.min.x,
-                       bounds.max.x, bounds.min.y, bounds.max.y, bounds.min.z, bounds.max.z, triangles, drawCalls);
+    return fmt::format("x {:.2f}..{:.2f}, y {:.2f}..{:.2f}, z {:.2f}..{:.2f}, {} triangles, {} draw calls",
+                       bounds.min.x, bounds.max.x, bounds.min.y, bounds.max.y, bounds.min.z, bounds.max.z, triangles,
+                       drawCalls);
 }
 
 }  // namespace

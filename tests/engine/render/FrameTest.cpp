@@ -1,4 +1,4 @@
-#include "EngineTest.h"
+#include "support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/FrameRenderer.h"
@@ -20,7 +20,8 @@ protected:
     }
 
     Ref<Camera> camera = Build(R"({"tag": "MainCamera", "position": [0, 20, 0], "rotation": [90, 0, 0],
-                                   "Camera": {"backgroundColor": "#000000"}})").GetComponent<Camera>();
+                                   "Camera": {"backgroundColor": "#000000"}})")
+                             .GetComponent<Camera>();
 };
 
 TEST_F(CameraTest, ConvertsBetweenWorldAndScreen) {
@@ -94,7 +95,8 @@ TEST_F(FrameTest, ColoursSlotsButNotFixedPartsAndLeavesSharedMaterialsAlone) {
 TEST_F(FrameTest, ShadowsFallOnTheGroundAndOnRaisedThingsEvenFromOutOfView) {
     Environment::Current().lightAngles = {45, 90, 0};
     auto& floor = Build(R"({"MeshRenderer": {"model": {"plane": [50, 50]}}})");
-    auto& caster = *Build(R"({"position": [-12, 8, 0], "MeshRenderer": {"model": {"box": 4}}})").GetComponent<Renderer>();
+    auto& caster =
+        *Build(R"({"position": [-12, 8, 0], "MeshRenderer": {"model": {"box": 4}}})").GetComponent<Renderer>();
     ASSERT_FALSE(caster.IsVisibleTo(*camera));
     for (const float height : {0.0f, 1.0f}) {
         floor.SetPosition({0, height, 0});
@@ -109,7 +111,8 @@ TEST_F(FrameTest, ShadowsFallOnTheGroundAndOnRaisedThingsEvenFromOutOfView) {
 
 TEST_F(FrameTest, LaysSeeThroughThingsOnByOrderThenDistance) {
     const auto pane = [](float height, const Color& color) -> SpriteRenderer& {
-        auto& sprite = *Build(R"({"rotation": [90, 0, 0], "SpriteRenderer": {"size": 4}})").GetComponent<SpriteRenderer>();
+        auto& sprite =
+            *Build(R"({"rotation": [90, 0, 0], "SpriteRenderer": {"size": 4}})").GetComponent<SpriteRenderer>();
         sprite.Owner().SetPosition({0, height, 0});
         sprite.color = color;
         return sprite;
@@ -129,7 +132,8 @@ TEST_F(FrameTest, LaysSeeThroughThingsOnByOrderThenDistance) {
 TEST_F(FrameTest, DrawsLinesAndFollowsAMovingTube) {
     Build(R"({"LineRenderer": {"points": [[-6, 0, 5], [6, 0, 5]], "startWidth": 1, "endWidth": 1,
                                "gradient": ["#FF0000", "#00FF00", "#0000FF"]}})");
-    auto& tube = *Build(R"({"TubeRenderer": {"radius": 1, "points": [[-5, 1, 0], [5, 1, 0]]}})").GetComponent<TubeRenderer>();
+    auto& tube =
+        *Build(R"({"TubeRenderer": {"radius": 1, "points": [[-5, 1, 0], [5, 1, 0]]}})").GetComponent<TubeRenderer>();
     Draw();
     EXPECT_THAT(At({0, 0, 5}), IsNear(Vec3(0, 1, 0), Lit));
     EXPECT_THAT(At({0, 1, 0}), IsNear(Vec3(1), Lit));
@@ -153,7 +157,8 @@ TEST_F(FrameTest, ACameraDrawsItsLayersUprightIntoATexture) {
     camera->layers = Layers::Mask({"Default"});
     Build(R"({"layer": "UI", "position": [0, 3, 5], "MeshRenderer": {"model": {"box": 4, "color": "#FF0000"}}})");
     auto& inset = *Build(R"({"rotation": [0, 0, 0], "Camera": {"layers": ["UI"], "targetSize": [64, 64],
-        "backgroundColor": "#00FF0000", "orthographic": true}})").GetComponent<Camera>();
+        "backgroundColor": "#00FF0000", "orthographic": true}})")
+                       .GetComponent<Camera>();
     auto& screen = *Build(R"({"rotation": [90, 0, 0], "SpriteRenderer": {"size": 10}})").GetComponent<SpriteRenderer>();
     screen.sprite = std::make_shared<Sprite>(inset.TargetTexture());
     Draw();
