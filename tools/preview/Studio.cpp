@@ -9,6 +9,7 @@
 #include "engine/render/models/MergedMesh.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Text.h"
 
 namespace Cordial {
 
@@ -19,6 +20,18 @@ constexpr float Filling = 0.84f;  ///< The share of the picture that the subject
 
 constexpr std::string_view Squares = R"(<svg width="128" height="128"><rect width="128" height="128" fill="#FFF"/>
     <path d="M0 0h64v128h64v-64h-128z" fill="#F5F5F5"/></svg>)";
+
+constexpr std::string_view Caption = R"({"Canvas": {"referenceResolution": 320}, "children": [{"name": "Caption",
+    "RectTransform": {"anchor": "stretch-bottom", "size": [0, 26]},
+    "Text": {"fontSize": 16, "color": "#2B2D42", "shrinkToFit": true, "wrap": false}}]})";
+
+void Tint(const SceneObject& subject, const Color& tint) {
+    for (MeshRenderer* renderer : subject.GetComponentsInChildren<MeshRenderer>()) {
+        if (renderer->GetMaterial().get() == Runtime::Get<RenderWorld>().defaultMaterial.get()) {
+            renderer->SetMaterial(Material::Plain(tint));
+        }
+    }
+}
 
 MeshRenderer& AddMesh(AssetRef<Model> model) {
     auto& renderer = SceneObject::Create("Subject").AddComponent<MeshRenderer>();
@@ -61,7 +74,7 @@ Studio::Studio(const Setup& setup) : setup(setup), camera(SceneObject::Create("C
     camera->fieldOfView = FieldOfView;
     camera->backgroundColor = setup.floor;
     camera->Owner().SetEulerAngles({setup.pitch, setup.yaw, 0});
-    Runtime::Get<RenderWorld>().defaultMaterial->color = setup.tint;
+    caption = Instantiate(*Assets::Make<Template>(Json::Parse(Caption))).GetComponentInChildren<Text>();
 
     Material& floor = AddShape(R"({"plane": [4000, 4000], "at": [0, -0.01, 0]})").OwnMaterial();
     floor.color = setup.floor;
@@ -75,6 +88,8 @@ Studio::Photo Studio::Shoot(const std::string& name) {
     const Bounds authored = Measure(subject);
     subject.SetPosition(subject.Position() + Axis::Up * std::max(-authored.min.y, 0.0f));
     Frame(Measure(subject));
+    Tint(subject, setup.tint);
+    caption->text = name;
 
     auto& renderer = Runtime::Get<FrameRenderer>();
     renderer.Draw();
@@ -96,7 +111,6 @@ SceneObject& Studio::Stage(const std::string& name) const {
     if (name.starts_with("Sprites/")) {
         auto& flat = SceneObject::Create("Subject").AddComponent<SpriteRenderer>();
         flat.sprite = Assets::Load<Sprite>(name);
-        flat.color = Colors::White;
         flat.Owner().SetRotation(camera->Owner().Rotation());
         return flat.Owner();
     }

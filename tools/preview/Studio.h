@@ -11,6 +11,7 @@ namespace Cordial {
 
 class Camera;
 class SceneObject;
+class Text;
 class Texture;
 struct Bounds;
 
@@ -42,6 +43,7 @@ private:
 
     Setup setup;
     Ref<Camera> camera;
+    Ref<Text> caption;
 };
 
 }  // namespace Cordial

@@ -1,4 +1,3 @@
-#include "support/EngineTest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Environment.h"
 #include "engine/render/FrameRenderer.h"
@@ -7,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TubeRenderer.h"
 #include "platform/Window.h"
+#include "support/EngineTest.h"
 
 namespace Cordial {
 namespace {

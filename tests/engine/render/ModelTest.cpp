@@ -1,8 +1,8 @@
-#include "support/EngineTest.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/models/MergedMesh.h"
+#include "support/EngineTest.h"
 
 namespace Cordial {
 namespace {
