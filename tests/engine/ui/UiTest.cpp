@@ -34,7 +34,9 @@ class UiTest : public EngineTest {
 protected:
     static constexpr Vec2 Middle{270, 480};
 
-    void Show(std::string_view children) { canvas = Build(fmt::format(R"({{"Canvas": {{}}, "children": [{}]}})", children)); }
+    void Show(std::string_view children) {
+        canvas = Build(fmt::format(R"({{"Canvas": {{}}, "children": [{}]}})", children));
+    }
 
     SceneObject& At(std::string_view path) { return *Ref(canvas->Find(path)); }
     template <class T>
@@ -87,7 +89,8 @@ protected:
 };
 
 TEST_F(UiTest, RectanglesFollowTheirAnchorsWhenTheScreenChangesEvenWhileInactive) {
-    Show(R"({"name": "Corner", "active": false, "RectTransform": {"anchor": "top-right", "position": [-20, -40], "size": 100}},
+    Show(
+        R"({"name": "Corner", "active": false, "RectTransform": {"anchor": "top-right", "position": [-20, -40], "size": 100}},
             {"name": "Plain", "children": [
                 {"name": "Bar", "RectTransform": {"anchor": "stretch-bottom", "size": [0, 200], "margin": [20, 9, 60, 9]},
                  "children": [{"name": "Fill", "Image": {}}]}]})");
@@ -155,7 +158,8 @@ TEST_F(UiTest, TheFrontmostGraphicTakesTheWholeTouch) {
 }
 
 TEST_F(UiTest, AButtonClicksOnlyWhileInteractableAndMayDestroyItself) {
-    Show(R"({"name": "Group", "CanvasGroup": {}, "children": [{"name": "Go", "extends": "Templates/UI/GreenButton"}]})");
+    Show(
+        R"({"name": "Group", "CanvasGroup": {}, "children": [{"name": "Go", "extends": "Templates/UI/GreenButton"}]})");
     auto& button = At<Button>("Group/Go");
     int clicks = 0;
     button.onClick.AddListener([&] {
