@@ -44,7 +44,7 @@ void Image::Paint(Painter& painter) const {
             painter.DrawBox({Shifted(rect, shadowOffset), radius, shadowSoftness, thickness, shade, shade});
         }
     }
-    picture ? PaintPicture(painter, *picture, rect, color) : PaintBox(painter, rect);
+    picture ? PaintPicture(painter, *picture, rect, color) : PaintBox(painter, FilledBox(rect));
 }
 
 bool Image::IsOpaque() const {
@@ -95,6 +95,18 @@ void Image::ApplyFill(Painter& painter, const Rect& rect) const {
     case Fill::FromTop: return painter.KeepSide(fromMax, {0, 1});
     case Fill::Clockwise: return painter.KeepSector(rect.Center(), TopDegrees, -360 * fillAmount);
     case Fill::CounterClockwise: return painter.KeepSector(rect.Center(), TopDegrees, 360 * fillAmount);
+    }
+}
+
+Rect Image::FilledBox(Rect rect) const {
+    const Vec2 size = rect.Size();
+    const Vec2 missing = size - glm::max(size * Clamp01(fillAmount), std::min({2 * radius, size.x, size.y}));
+    switch (fill) {
+    case Fill::FromLeft: return Padding{.right = missing.x}.Inset(rect);
+    case Fill::FromRight: return Padding{.left = missing.x}.Inset(rect);
+    case Fill::FromBottom: return Padding{.top = missing.y}.Inset(rect);
+    case Fill::FromTop: return Padding{.bottom = missing.y}.Inset(rect);
+    default: return rect;
     }
 }
 

@@ -46,6 +46,8 @@ public:
 
 private:
     void ApplyFill(Painter& painter, const Rect& rect) const;
+    /// A rounded box that fills from an edge ends round, as soon as it is long enough to.
+    Rect FilledBox(Rect rect) const;
     void PaintBox(Painter& painter, const Rect& rect) const;
     void PaintPicture(Painter& painter, const Texture& picture, const Rect& rect, const Color& tint) const;
     bool IsSliced() const;

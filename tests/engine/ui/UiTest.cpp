@@ -1,3 +1,5 @@
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/text/GlyphAtlas.h"
 #include "engine/ui/text/Typeface.h"
 #include "engine/ui/text/Utf8.h"
+#include "platform/Window.h"
 #include "support/EngineTest.h"
 
 namespace Cordial {
@@ -294,6 +297,38 @@ TEST_F(UiTest, EveryWidgetBuildsAndEveryIconLoads) {
         EXPECT_NO_THROW(Assets::Load<Sprite>(name)->TextureAt()) << name;
     }
     Tick();
+}
+
+TEST_F(UiTest, MasksFillsAndTextsReachTheFrame) {
+    const Platform::Window window{Platform::Window::Kind::Offscreen, "Test", host.screen, host.input};
+    Build(R"({"position": [0, 0, -10], "Camera": {}})");
+    Build(R"({"position": [0, 3, 0], "WorldText": {"text": "I", "fontSize": 300, "color": "#0000FF"}})");
+    Show(R"({"RectTransform": {"position": [-300, 0], "size": 400}, "Image": {"sprite": "Sprites/UI/Play"},
+             "Mask": {"showGraphic": false}, "children": [{"Image": {"color": "#FF0000"}}]},
+            {"RectTransform": {"position": [300, 0], "size": 400}, "Image": {"radius": 999}, "Mask": {},
+             "children": [{"Image": {"color": "#FF0000", "fill": "Clockwise", "fillAmount": 0.25}}]},
+            {"RectTransform": {"position": [0, -600], "size": 400}, "RectMask": {"padding": [0, 0, 0, 200]},
+             "children": [{"Text": {"text": "I", "fontSize": 400, "color": "#00FF00"}}]})");
+    runtime->Tick(true);
+    const std::shared_ptr<Texture> frame = Runtime::Get<FrameRenderer>().ReadFrame();
+    const Pixel behind = frame->At(0, 0);
+    const Pixel red{255, 0, 0, 255};
+    const std::pair<glm::ivec2, Pixel> probes[] = {
+        {{120, 480}, red},
+        {{200, 560}, behind},
+        {{450, 510}, red},
+        {{390, 510}, {255, 255, 255, 255}},
+        {{510, 570}, behind},
+        {{270, 210}, {0, 255, 0, 255}},
+        {{270, 150}, behind},
+        {{292, 210}, behind},
+        {{270, 730}, {0, 0, 255, 255}},
+        {{298, 730}, behind},
+    };
+    for (const auto& [point, color] : probes) {
+        EXPECT_EQ(frame->At(point.x, frame->Height() - 1 - point.y), color) << point.x << ", " << point.y;
+    }
+    runtime.reset();
 }
 
 class TextTest : public EngineTest {

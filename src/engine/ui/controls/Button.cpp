@@ -32,6 +32,7 @@ void Button::Affect(UiState& state) const {
     const float depth = Depth();
     const bool looksDisabled = !interactable && tintsWhenDisabled;
     state.tint = state.tint * (looksDisabled ? colors.disabled : Lerp(colors.normal, colors.pressed, depth));
+    state.isGray = state.isGray || looksDisabled;
     if (depth > 0) {
         const float scale = Lerp(1.0f, pressedScale, depth);
         state.warp = state.warp * Affine{glm::mat2(scale), Rectangle().WorldRect().Center() * (1 - scale)};

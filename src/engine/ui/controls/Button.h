@@ -14,7 +14,7 @@ public:
     struct ColorBlock {
         Color normal;
         Color pressed = Color::Hex(0xEBEBEB);
-        Color disabled = Color::Hex(0xB8B8C0);
+        Color disabled = Color::Hex(0xDCDCE2);
 
         void Describe(Fields& fields);
     };
@@ -34,7 +34,7 @@ public:
     Event<> onClick;
     bool interactable = true;
     ColorBlock colors;
-    bool tintsWhenDisabled = true;  ///< False for a button whose owner colours its parts itself.
+    bool tintsWhenDisabled = true;  ///< Tinted and gray; false when its owner colours its parts itself.
     float pressedScale = 0.95f;     ///< 1 for a button as large as the screen.
 
 private:

@@ -4,7 +4,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
-#include FT_MODULE_H
 
 namespace Cordial {
 namespace {
@@ -56,21 +55,21 @@ float Typeface::Advance(unsigned index) const {
 }
 
 DistanceField Typeface::Render(unsigned index) const {
-    // By way of a bitmap: distances taken from the outline are slower, and wrong where contours overlap.
-    FT_GlyphSlot slot = face->glyph;
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0 ||
-        slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0) {
+    const FT_Bitmap& ink = face->glyph->bitmap;
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0 || ink.width == 0) {
         return {};
     }
 
-    DistanceField field{static_cast<int>(slot->bitmap.width), static_cast<int>(slot->bitmap.rows)};
-    const Vec2 corner(slot->bitmap_left, slot->bitmap_top - field.height);
+    constexpr int Spread = DistanceField::Spread;
     constexpr float Em = DistanceField::PixelsPerEm;
+    DistanceField field{static_cast<int>(ink.width) + 2 * Spread, static_cast<int>(ink.rows) + 2 * Spread};
+    const Vec2 corner(face->glyph->bitmap_left - Spread, face->glyph->bitmap_top + Spread - field.height);
     field.box = {corner / Em, (corner + Vec2(field.width, field.height)) / Em};
-    for (std::ptrdiff_t row = 0; row < field.height; ++row) {
-        const std::uint8_t* first = slot->bitmap.buffer + row * slot->bitmap.pitch;
-        field.pixels.insert(field.pixels.end(), first, first + field.width);
+    field.pixels.resize(static_cast<std::size_t>(field.width) * field.height);
+    for (std::ptrdiff_t row = 0; row < ink.rows; ++row) {
+        std::copy_n(ink.buffer + row * ink.pitch, ink.width, &field.pixels[(row + Spread) * field.width + Spread]);
     }
+    field.MeasureFromCoverage();
     return field;
 }
 
@@ -78,8 +77,6 @@ TypefaceLibrary::TypefaceLibrary() {
     if (FT_Init_FreeType(&library) != 0) {
         throw std::runtime_error("FreeType could not start");
     }
-    const FT_Int spread = DistanceField::Spread;
-    FT_Property_Set(library, "bsdf", "spread", &spread);
 }
 
 TypefaceLibrary::~TypefaceLibrary() {

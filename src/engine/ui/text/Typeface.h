@@ -1,28 +1,15 @@
 #pragma once
 
-#include "engine/math/Math.h"
+#include "engine/ui/text/DistanceField.h"
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
 
 namespace Cordial {
-
-/// A glyph's signed distances to its edge, from which it is drawn sharp at any size.
-struct DistanceField {
-    static constexpr int PixelsPerEm = 72;
-    static constexpr int Spread = 16;  ///< Pixels either side of the edge; it bounds an outline's width.
-
-    int width = 0;
-    int height = 0;
-    Rect box;                          ///< In ems, from the pen.
-    std::vector<std::uint8_t> pixels;  ///< Top row first; 128 is the edge and more is inside.
-};
 
 /// One open font file.
 class Typeface {
