@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Cordial::Platform {
 namespace {
 
@@ -21,6 +25,16 @@ glm::ivec2 FitOnDesktop(glm::vec2 size) {
         size *= static_cast<float>(desktop.h) * LargestShareOfDesktop / size.y;
     }
     return size;
+}
+
+/// The software renderer takes and frees megabytes in every frame. Handing them back to the system each time costs a
+/// quarter of the frame in page faults.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 32 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, Megabyte);
+#endif
 }
 
 }  // namespace
@@ -43,6 +57,7 @@ struct Window::Native {
 Window::Window(Kind kind, const std::string& title, Screen& screen, Input& input)
     : native(std::make_unique<Native>()), screen(screen), input(input) {
     const bool isOnScreen = kind == Kind::OnScreen;
+    KeepFreedMemory();
     // Left to itself, SDL falls back to a driver that shows nothing, and the game would run unseen.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOnScreen ? "x11,wayland" : "offscreen",
                             isOnScreen ? SDL_HINT_NORMAL : SDL_HINT_OVERRIDE);

@@ -34,7 +34,8 @@ void ShareLighting(Gl::Program& program, const Lighting& lighting, const View& v
     program.Set("light", Rgb(lighting.lightColor));
     program.Set("toLight", toLight);
     // The highlight comes from low at the side, so that it lands on bevels and leaves flat tops their colour.
-    program.Set("toHighlight", Normalized(view.Up() * 0.1f - view.Right() - view.Forward() * 0.35f));
+    program.Set("brightestNormal", Normalized(-view.Forward() - view.Right() * 0.8f + view.Up() * 0.12f));
+    program.Set("toEye", -view.Forward());
     program.Set("fogColor", Rgb(lighting.fogColor));
     program.Set("fog", FogTerms(lighting));
 }

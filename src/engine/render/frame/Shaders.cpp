@@ -17,22 +17,44 @@ uniform vec2 finish;  // gloss, glow
 uniform vec4 tiling;  // offset, tiles per unit, 1 to take the mesh's own coordinates
 uniform mat4 toShadow;
 uniform float shadowOffset;
+uniform vec3 ambient;
+uniform vec3 toSky;
+uniform vec3 light;
+uniform vec3 toLight;
+uniform vec3 toEye;
 
-out vec3 albedo;
+// Without centroid, a sliver at an outline is shaded far outside itself, and sparkles.
+centroid out vec3 litColor;
+centroid out vec3 shadedColor;
 out vec2 uv;
-out vec3 normal;
-out vec2 surface;
+centroid out vec4 polish;  // normal, gloss
 out vec3 shadowPoint;
 out vec3 point;
 
+vec3 Lit(vec3 albedo, vec3 lit, float rim) {
+    // Shade deepens a colour instead of greying it.
+    lit += max(1.0 - lit, 0.0) * 0.75 * (albedo - dot(albedo, vec3(0.333)));
+    return mix(albedo * mix(lit, vec3(1.0), max(finish.y, inFinish.y)), vec3(1.0), rim);
+}
+
+// All but the shadow and the highlight is worked out here, because the software renderer pays for every pixel.
 void main() {
     point = (placement * vec4(inPosition, 1.0)).xyz;
     gl_Position = viewProjection * vec4(point, 1.0);
-    albedo = mix(color * inColor.rgb, vec3(1.0), inFinish.z);
     uv = tiling.xy + vec2(point.x, -point.z) * tiling.z + inUv * tiling.w;
-    normal = normalize(normalMatrix * inNormal);
-    surface = vec2(finish.x * inFinish.x * 2.0, max(finish.y, inFinish.y));
-    shadowPoint = (toShadow * vec4(point + normal * shadowOffset, 1.0)).xyz;
+    vec3 albedo = mix(color * inColor.rgb, vec3(1.0), inFinish.z);
+#ifdef LIT
+    vec3 n = normalize(normalMatrix * inNormal);
+    polish = vec4(n, finish.x * inFinish.x * 2.0);
+    shadowPoint = (toShadow * vec4(point + n * shadowOffset, 1.0)).xyz;
+    float edge = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = edge * edge * edge * 0.16 * max(n.y + 0.3, 0.0) * polish.w;
+    vec3 sky = ambient * (0.86 + 0.2 * dot(n, toSky));
+    shadedColor = Lit(albedo, sky, rim);
+    litColor = Lit(albedo, sky + light * max(dot(n, toLight), 0.0), rim);
+#else
+    litColor = albedo;
+#endif
 }
 )";
 
@@ -42,24 +64,23 @@ uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
 uniform sampler2D groundShade;
 uniform vec3 pixelToView;  // scale in x and y, offset in y
-uniform vec3 shadow;  // the size of a texel in x and y, strength
-uniform vec3 ambient;
-uniform vec3 toSky;
-uniform vec3 light;
-uniform vec3 toLight;
-uniform vec3 toHighlight;
+uniform vec3 shadow;       // the size of a texel in x and y, strength
+uniform vec3 brightestNormal;
 uniform vec3 fogColor;
 uniform vec4 fog;  // linear slope and start, exponential density, squared density
 
-in vec3 albedo;
+centroid in vec3 litColor;
 in vec2 uv;
-in vec3 normal;
-in vec2 surface;
-in vec3 shadowPoint;
 in vec3 point;
+#ifdef LIT
+centroid in vec3 shadedColor;
+centroid in vec4 polish;
+in vec3 shadowPoint;
+#endif
 
 out vec4 result;
 
+#ifdef LIT
 // How much of the key light and of the ambient light is kept away.
 vec2 Shade() {
 #ifdef GROUND
@@ -72,28 +93,21 @@ vec2 Shade() {
     return vec2((1.0 - 0.25 * lit) * shadow.z, 0.0);
 #endif
 }
+#endif
 
 void main() {
-    vec4 base = vec4(albedo, 1.0);
+    vec4 base = vec4(litColor, 1.0);
+#ifdef LIT
+    vec2 shade = Shade();
+    base.rgb = mix(litColor, shadedColor, shade.x) - shadedColor * shade.y * vec3(0.2, 0.2, 0.15);
+#endif
 #ifdef TEXTURED
     base *= texture(picture, uv);
 #endif
-#ifdef LIT
-    vec3 n = normalize(normal);
-    vec2 shade = Shade();
-    float unshadowed = 1.0 - shade.x;
-    vec3 lit = ambient * (0.86 + 0.2 * dot(n, toSky) - 0.2 * shade.y) + light * max(dot(n, toLight), 0.0) * unshadowed;
-    // Shade deepens a colour instead of greying it.
-    lit += max(1.0 - lit, 0.0) * 0.75 * (base.rgb - dot(base.rgb, vec3(0.333)));
-    base.rgb *= mix(lit, vec3(1.0), surface.y);
 #ifdef GLOSSY
-    vec3 toEye = -normalize(point);
-    float spot = max(dot(n, normalize(toHighlight + toEye)), 0.0);
+    float spot = max(dot(normalize(polish.xyz), brightestNormal), 0.0);
     spot *= spot; spot *= spot; spot *= spot; spot *= spot; spot *= spot;
-    float rim = 1.0 - max(dot(n, toEye), 0.0);
-    float shine = spot * 0.9 * (0.3 + 0.7 * unshadowed) + rim * rim * rim * 0.22 * max(n.y + 0.4, 0.0);
-    base.rgb = mix(base.rgb, vec3(base.a), min(shine * surface.x, 1.0));
-#endif
+    base.rgb = mix(base.rgb, vec3(base.a), min(spot * (0.9 - 0.6 * shade.x) * polish.w, 1.0));
 #endif
 #ifdef FOGGY
     float range = length(point);
