@@ -2,6 +2,7 @@
 #include "platform/Desktop.h"
 #include "platform/FramePacer.h"
 #include "platform/Log.h"
+#include "platform/services/Speaker.h"
 
 #include <random>
 
@@ -15,6 +16,7 @@ int Play(Options options) {
     Application application(std::move(options));
     application.host.device.timeZone = Platform::Desktop::TimeZone();
     Platform::Window& window = application.OpenWindow(Platform::Window::Kind::OnScreen);
+    application.host.Provide<Platform::Speaker>(Platform::Speaker::OpenDevice());
     application.Launch();
 
     Runtime& runtime = Runtime::Current();

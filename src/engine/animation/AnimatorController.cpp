@@ -27,7 +27,8 @@ void AnimatorController::Transition::Describe(Fields& fields) {
 
 bool AnimatorController::Transition::IsOpen(float normalizedTime, const Parameters& values) const {
     const auto hold = [&values](const Parameters& limits, auto compare) {
-        return std::ranges::all_of(limits, [&](const auto& limit) { return compare(values.at(limit.first), limit.second); });
+        return std::ranges::all_of(limits,
+                                   [&](const auto& limit) { return compare(values.at(limit.first), limit.second); });
     };
     return normalizedTime >= exitTime.value_or(0) && hold(equal, std::equal_to()) && hold(above, std::greater()) &&
            hold(below, std::less());

@@ -119,8 +119,9 @@ Tween Tween::LocalRotate(SceneObject& object, Vec3 degrees, float seconds) {
 }
 
 Tween Tween::Turn(SceneObject& object, Vec3 degrees, float seconds) {
-    return FromStart<&SceneObject::LocalRotation>(
-        object, seconds, [&object, degrees](Quat from, float t) { object.SetLocalRotation(from * Euler(degrees * t)); });
+    return FromStart<&SceneObject::LocalRotation>(object, seconds, [&object, degrees](Quat from, float t) {
+        object.SetLocalRotation(from * Euler(degrees * t));
+    });
 }
 
 Tween Tween::LocalJump(SceneObject& object, Vec3 to, float height, int jumps, float seconds) {

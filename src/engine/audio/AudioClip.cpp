@@ -38,7 +38,8 @@ void AudioClip::Describe(Fields& fields) {
 }
 
 void AudioClip::Check() const {
-    if (std::ranges::any_of(tones, [](const Tone& t) { return t.at < 0 || t.step < 0 || t.length <= 0 || t.hertz <= 0; })) {
+    if (std::ranges::any_of(tones,
+                            [](const Tone& t) { return t.at < 0 || t.step < 0 || t.length <= 0 || t.hertz <= 0; })) {
         throw FieldError("tones: a length and a frequency must be above 0, and no time below it");
     }
     if (loopOverlap < 0 || Length() <= loopOverlap || Length() > LongestSeconds) {

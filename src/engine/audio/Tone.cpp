@@ -24,16 +24,11 @@ float Saw(double cycles, float cyclesPerSample) {
 
 float Oscillate(Wave wave, double cycles, float cyclesPerSample, std::minstd_rand& noise) {
     switch (wave) {
-    case Wave::Triangle:
-        return std::asin(Sine(cycles)) * 2 / Pi;
-    case Wave::Saw:
-        return Saw(cycles, cyclesPerSample);
-    case Wave::Square:
-        return Saw(cycles, cyclesPerSample) - Saw(cycles + 0.5, cyclesPerSample);
-    case Wave::Noise:
-        return 2 * static_cast<float>(noise()) / static_cast<float>(std::minstd_rand::max()) - 1;
-    case Wave::Sine:
-        break;
+    case Wave::Triangle: return std::asin(Sine(cycles)) * 2 / Pi;
+    case Wave::Saw: return Saw(cycles, cyclesPerSample);
+    case Wave::Square: return Saw(cycles, cyclesPerSample) - Saw(cycles + 0.5, cyclesPerSample);
+    case Wave::Noise: return 2 * static_cast<float>(noise()) / static_cast<float>(std::minstd_rand::max()) - 1;
+    case Wave::Sine: break;
     }
     return Sine(cycles);
 }

@@ -68,12 +68,11 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Begin() {
-    if (!IsActiveAndEnabled() || (isEmitting && (loop || runTime < 0))) {
+    if (!IsActiveAndEnabled() || (isEmitting && loop)) {
         return;
     }
     // The run itself begins in the particle phase, by when whoever made the object has put it in its place.
-    isEmitting = true;
-    runTime = -1;
+    isEmitting = isBeginning = true;
     ParticleStepper::Add(*this);
 }
 
@@ -92,25 +91,17 @@ Ray ParticleSystem::Launch() const {
     const float turn = random.Range(0.0f, FullTurn);
     Vec3 direction = random.OnUnitSphere();
     switch (shape) {
-    case EmitterShape::Sphere:
-        break;
-    case EmitterShape::Dome:
-        direction.y = std::abs(direction.y);
-        break;
+    case EmitterShape::Sphere: break;
+    case EmitterShape::Dome: direction.y = std::abs(direction.y); break;
     case EmitterShape::Cone: {
         const float outward = std::sqrt(random.Value());
         return {Euler(0, turn, 0) * Axis::Forward * (radius * outward), Euler(angle * outward, turn, 0) * Axis::Up};
     }
     case EmitterShape::Ring:
         return {Euler(0, turn, 0) * Axis::Forward * radius, Euler(-angle, turn, 0) * Axis::Forward};
-    case EmitterShape::Box:
-        return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * box, Axis::Up};
-    case EmitterShape::Circle:
-        direction = Euler(0, 0, turn) * Axis::Up;
-        break;
-    case EmitterShape::Fan:
-        direction = Euler(0, 0, random.Range(-angle, angle)) * Axis::Up;
-        break;
+    case EmitterShape::Box: return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * box, Axis::Up};
+    case EmitterShape::Circle: direction = Euler(0, 0, turn) * Axis::Up; break;
+    case EmitterShape::Fan: direction = Euler(0, 0, random.Range(-angle, angle)) * Axis::Up; break;
     }
     return {direction * radius, direction};
 }
@@ -135,7 +126,7 @@ ParticleSystem::Particle ParticleSystem::NewParticle() const {
 }
 
 bool ParticleSystem::Step() {
-    if (isEmitting && runTime < 0) {
+    if (std::exchange(isBeginning, false) && isEmitting) {
         runTime = owed = 0;
         Emit(burst);
         for (int steps = prewarm ? Saturate<int>(lifetime.y / PrewarmStep) : 0; steps > 0; --steps) {
@@ -186,8 +177,12 @@ float ParticleSystem::LargestSize() const {
 }
 
 Bounds ParticleSystem::WorldBounds() const {
+    return isDrawnInWorld ? ParticleBounds() : Bounds();
+}
+
+Bounds ParticleSystem::ParticleBounds() const {
     Bounds bounds;
-    if (isDrawnInWorld && !particles.empty()) {
+    if (!particles.empty()) {
         const float reach = LargestSize();
         for (const Particle& particle : particles) {
             bounds.Add(WorldPosition(particle), reach);
@@ -231,7 +226,11 @@ void ParticleSystem::Submit(RenderQueue& queue) {
     }
     quads.clear();
     AppendQuads(quads, queue.Viewer().Right(), queue.Viewer().Up());
-    queue.AddQuads(quads, {sprite ? &sprite->SurfaceTexture(false) : nullptr, isAdditive, isOnTop});
+    queue.AddQuads(quads, Style());
+}
+
+FlatStyle ParticleSystem::Style() const {
+    return {sprite ? &sprite->SurfaceTexture(false) : nullptr, isAdditive, isOnTop};
 }
 
 }  // namespace Cordial

@@ -51,16 +51,16 @@ public:
 
     /// Four corners for each particle, in world space, for a viewer whose right and up are given.
     void AppendQuads(std::vector<FlatVertex>& vertices, Vec3 right, Vec3 up) const;
-    /// The longest side that a particle can have, in world units.
-    float LargestSize() const;
+    FlatStyle Style() const;
+    Bounds ParticleBounds() const;
 
     /// One tick. False when there is no need for another.
     bool Step();
 
-    float duration = 1;                   ///< Of one run, in seconds.
-    std::vector<Color> startColors{{}};   ///< Each new particle takes one of them.
-    AssetRef<Sprite> sprite;              ///< Without one, particles are plain rectangles.
-    bool isDrawnInWorld = true;           ///< False while something else draws it.
+    float duration = 1;                  ///< Of one run, in seconds.
+    std::vector<Color> startColors{{}};  ///< Each new particle takes one of them.
+    AssetRef<Sprite> sprite;             ///< Without one, particles are plain rectangles.
+    bool isDrawnInWorld = true;          ///< False while something else draws it.
 
 private:
     struct Particle {
@@ -81,6 +81,8 @@ private:
     Particle NewParticle() const;
     Ray Launch() const;
     Vec3 WorldPosition(const Particle& particle) const;
+    /// The longest side that a particle can have, in world units.
+    float LargestSize() const;
     float ObjectScale() const { return std::abs(Owner().WorldScale().x); }
 
     bool playOnAwake = false;
@@ -116,6 +118,7 @@ private:
     float runTime = 0;
     float owed = 0;  ///< The fraction of a particle that the rate has yet to emit.
     bool isEmitting = false;
+    bool isBeginning = false;
 };
 
 }  // namespace Cordial
