@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "engine/render/FrameRenderer.h"
 #include "platform/Desktop.h"
 #include "platform/FramePacer.h"
 #include "platform/Log.h"
@@ -20,6 +21,7 @@ int Play(Options options) {
     application.Launch();
 
     Runtime& runtime = Runtime::Current();
+    auto& renderer = Runtime::Get<FrameRenderer>();
     Platform::FramePacer pacer(Time::TicksPerSecond);
     while (!window.IsClosed() && !runtime.IsQuitting()) {
         const int ticks = pacer.WaitForTicks();
@@ -31,6 +33,7 @@ int Play(Options options) {
             for (int tick = 1; tick <= ticks; ++tick) {
                 runtime.Tick(tick == ticks);
             }
+            renderer.Present();
             window.Present();
         }
     }

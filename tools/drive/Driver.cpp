@@ -1,7 +1,9 @@
 #include "drive/Driver.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
 
 #include <charconv>
 #include <iomanip>
@@ -24,6 +26,21 @@ std::vector<std::string> SplitWords(std::string_view line) {
 
 int TicksIn(float seconds) {
     return std::max(1, Saturate<int>(std::round(seconds * Time::TicksPerSecond)));
+}
+
+double MillisecondsOf(const Action<>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Json Summarise(std::vector<double> samples) {
+    const auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
+    std::ranges::sort(samples);
+    return Json::Object{
+        {"mean", rounded(std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size()))},
+        {"p99", rounded(samples[(samples.size() - 1) * 99 / 100])},
+        {"max", rounded(samples.back())}};
 }
 
 Options WithDataFolder(Options options, const Platform::Path& fallback) {
@@ -73,7 +90,12 @@ void Driver::DefineBasicCommands() {
     Define("press", 1, [this](const Arguments& arguments, Json&) { Press(arguments.Word(0)); });
     Define("until", 3, [this](const Arguments& arguments, Json&) { Until(arguments); });
     Define("suspend", 1, [this](const Arguments& arguments, Json&) { Suspend(arguments.Number(0)); });
+    Define("profile", 1, [this](const Arguments& arguments, Json& answer) { Profile(arguments.Number(0), answer); });
     Define("state", 0, [this](const Arguments&, Json& answer) { answer.Merge(State()); });
+    Define("shot", 1, [this](const Arguments& arguments, Json&) {
+        Draw();
+        Runtime::Get<FrameRenderer>().SavePng(arguments.Word(0));
+    });
     Define("where", 1, [](const Arguments& arguments, Json& answer) {
         const SceneObject* object = Scene::Current().FindObject(arguments.Word(0));
         if (!object) {
@@ -113,7 +135,12 @@ Json Driver::State() const {
                               {"scene", Scene::Current().Name()},
                               {"errors", errorCount.load()},
                               {"objects", Scene::Current().ObjectCount()}};
-    return state;
+    Json buttons = Json::Array();
+    for (const ReachableButton& button : UiSystem::Current().Stack().ReachableButtons()) {
+        buttons.Add(Json::Object{
+            {"name", button.name}, {"at", ToJson(glm::round(button.point))}, {"enabled", button.isEnabled}});
+    }
+    return state.Set("buttons", buttons).Set("texts", ToJson(UiSystem::Current().Stack().ReadableTexts()));
 }
 
 void Driver::Tick() {
@@ -157,6 +184,13 @@ void Driver::Up() {
 }
 
 void Driver::Press(std::string_view buttonName) {
+    for (const ReachableButton& button : UiSystem::Current().Stack().ReachableButtons()) {
+        if (button.name == buttonName && button.isEnabled) {
+            Down(button.point);
+            Up();
+            return;
+        }
+    }
     throw CommandError(fmt::format("no enabled button \"{}\" is within reach", buttonName));
 }
 
@@ -178,6 +212,24 @@ void Driver::Suspend(float seconds) {
     Runtime::Current().SetSuspended(true);
     clock->Advance(FromSeconds(std::max(seconds, 0.0f)));
     Runtime::Current().SetSuspended(false);
+}
+
+void Driver::Draw() {
+    application.OpenWindow(Platform::Window::Kind::Offscreen);
+    auto& renderer = Runtime::Get<FrameRenderer>();
+    renderer.Draw();
+    renderer.Finish();
+}
+
+void Driver::Profile(float seconds, Json& answer) {
+    Draw();  // The first frame compiles the shaders.
+    std::vector<double> ticks;
+    std::vector<double> draws;
+    for (int left = TicksIn(seconds); left > 0; --left) {
+        ticks.push_back(MillisecondsOf([this] { Tick(); }));
+        draws.push_back(MillisecondsOf([this] { Draw(); }));
+    }
+    answer.Set("tickMs", Summarise(std::move(ticks))).Set("drawMs", Summarise(std::move(draws)));
 }
 
 }  // namespace Cordial
