@@ -24,7 +24,8 @@ void Animator::Awake() {
     try {
         Bind();
     } catch (const FieldError& error) {
-        throw AssetError(fmt::format("{}: controller {}: {}", Path(), controller->Name(), error.what()));
+        throw AssetError(fmt::format("{}: {}: {}", Path(),
+                                     controller->Name().empty() ? "controller" : controller->Name(), error.what()));
     }
 }
 
