@@ -16,6 +16,8 @@ struct ParticleRandom : Random {
 };
 
 constexpr float FullTurn = 360;
+/// Degrees. Stepping by it spreads any number of particles evenly round, where chance would leave clumps and gaps.
+constexpr float GoldenAngle = 137.508f;
 constexpr float PrewarmStep = 0.05f;
 /// How many times a tumbling particle turns over while it turns round once.
 constexpr float FlipsPerTurn = 2.3f;
@@ -81,6 +83,7 @@ void ParticleSystem::Emit(int count) {
         return;
     }
     for (int left = std::min(count, maxParticles - ParticleCount()); left > 0; --left) {
+        heading = Repeat(heading + GoldenAngle, FullTurn);
         particles.push_back(NewParticle());
     }
     ParticleStepper::Add(*this);
@@ -88,19 +91,20 @@ void ParticleSystem::Emit(int count) {
 
 Ray ParticleSystem::Launch() const {
     auto& random = Runtime::Get<ParticleRandom>();
-    const float turn = random.Range(0.0f, FullTurn);
-    Vec3 direction = random.OnUnitSphere();
+    const float height = random.Range(shape == EmitterShape::Dome ? 0.0f : -1.0f, 1.0f);
+    Vec3 direction = Euler(0, heading, 0) * Vec3(0, height, std::sqrt(1 - height * height));
     switch (shape) {
     case EmitterShape::Sphere: break;
     case EmitterShape::Dome: direction.y = std::abs(direction.y); break;
     case EmitterShape::Cone: {
         const float outward = std::sqrt(random.Value());
-        return {Euler(0, turn, 0) * Axis::Forward * (radius * outward), Euler(angle * outward, turn, 0) * Axis::Up};
+        return {Euler(0, heading, 0) * Axis::Forward * (radius * outward),
+                Euler(angle * outward, heading, 0) * Axis::Up};
     }
     case EmitterShape::Ring:
-        return {Euler(0, turn, 0) * Axis::Forward * radius, Euler(-angle, turn, 0) * Axis::Forward};
+        return {Euler(0, heading, 0) * Axis::Forward * radius, Euler(-angle, heading, 0) * Axis::Forward};
     case EmitterShape::Box: return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * box, Axis::Up};
-    case EmitterShape::Circle: direction = Euler(0, 0, turn) * Axis::Up; break;
+    case EmitterShape::Circle: direction = Euler(0, 0, heading) * Axis::Up; break;
     case EmitterShape::Fan: direction = Euler(0, 0, random.Range(-angle, angle)) * Axis::Up; break;
     }
     return {direction * radius, direction};
@@ -204,8 +208,8 @@ void ParticleSystem::AppendQuads(std::vector<FlatVertex>& vertices, Vec3 right, 
         Vec2 half = Vec2(aspect, 1) * (particle.size * particle.scale * sharedScale * growth / 2);
         float radians = glm::radians(particle.angle);
         if (facing == ParticleFacing::Motion) {
-            const Vec3 heading = useWorldSpace ? particle.velocity : Owner().Rotation() * particle.velocity;
-            radians = std::atan2(-glm::dot(heading, right), glm::dot(heading, up));
+            const Vec3 course = useWorldSpace ? particle.velocity : Owner().Rotation() * particle.velocity;
+            radians = std::atan2(-glm::dot(course, right), glm::dot(course, up));
         } else if (facing == ParticleFacing::Tumble) {
             half.y *= std::cos(radians * FlipsPerTurn);
         }

@@ -116,7 +116,8 @@ private:
     std::vector<Particle> particles;
     std::vector<FlatVertex> quads;
     float runTime = 0;
-    float owed = 0;  ///< The fraction of a particle that the rate has yet to emit.
+    float heading = 0;  ///< Degrees round the shape at which the last particle left.
+    float owed = 0;     ///< The fraction of a particle that the rate has yet to emit.
     bool isEmitting = false;
     bool isBeginning = false;
 };
