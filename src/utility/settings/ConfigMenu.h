@@ -1,0 +1,38 @@
+#pragma once
+
+#include "utility/settings/GameConfig.h"
+#include "utility/ui/Panel.h"
+#include "utility/widgets/ToggleSwitch.h"
+
+namespace Cordial::QuarryUtilities {
+
+/// Ties a switch to one setting.
+class ConfigButton : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Shows the stored value; the first call also begins to listen to the switch.
+    void Init();
+
+private:
+    ConfigValueName valueName = ConfigValueName::UseVibration;
+    Ref<ToggleSwitch> toggleSwitch;
+    bool isBound = false;
+};
+
+/// Opens and closes the settings panel.
+class ConfigMenu : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Start() override;
+
+private:
+    void InitButtons();
+
+    Ref<UGUIButton> showButton;
+    std::vector<Ref<UGUIButton>> hideButtons;
+    Ref<Panel> configPanel;
+    std::vector<Ref<ConfigButton>> configButtons;
+};
+
+}  // namespace Cordial::QuarryUtilities

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/ui/RectTransform.h"
+#include "utility/wicker/Channel.h"
+
+namespace Cordial::Wicker {
+
+/// A rectangle that moves, scales, turns and fades along authored curves. An overload without a duration acts at once.
+class uGUIParts : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Awake() override;
+
+    virtual void Show() {}
+    virtual void Hide() {}
+    virtual void ChangeColor(const Color& /*color*/) {}
+    virtual void Activate();
+    virtual bool CanActivate() const { return true; }
+    virtual void Deactivate();
+    virtual void OnActivate() { IsActive = true; }
+    virtual void OnDeactivate() { IsActive = false; }
+
+    RectTransform& Rectangle() const { return Owner().GetOrAddComponent<RectTransform>(); }
+    Vec2 MyAnchoredPos() const { return Rectangle().AnchoredPosition(); }
+    Vec3 MyLocalPos() const { return Owner().LocalPosition(); }
+    Vec3 MyWorldPos() const { return Owner().Position(); }
+    Vec3 LocalScale() const { return Owner().LocalScale(); }
+
+    void ChangeSize(Vec2 size);
+    void ChangeWidth(int width) { ChangeSize({width, Rectangle().SizeDelta().y}); }
+    void SetParent(SceneObject* parent) { Owner().SetParent(parent); }
+    /// A fade goes on.
+    void StopAllCoroutine();
+
+    // The timed forms move the anchored position.
+    void MovePosition(const Curve& curve, Vec2 idealPos, float duration, Action<> onFinish = {});
+    void MovePosition(Vec2 idealPos, float duration, Action<> onFinish = {});
+    void MovePosition(Vec2 startPos, Vec2 idealPos, float duration, Action<> onFinish = {});
+    void MoveWorldPosition(const Curve& curve, Vec2 idealPos, float duration, Action<> onFinish = {});
+    void MovePositionOnAnchor(Vec2 idealPos) { Rectangle().SetAnchoredPosition(idealPos); }
+    /// In the world, unlike the timed forms.
+    void MovePosition(Vec2 idealPos) { Owner().SetPosition({idealPos, 0}); }
+    void MoveLocalPosition(Vec2 idealPos) { Owner().SetLocalPosition({idealPos, 0}); }
+
+    void ChangeScale(Vec3 idealScale, float duration, Action<> onFinish = {});
+    void ChangeScale(Vec3 startScale, Vec3 endScale, float duration, Action<> onFinish = {});
+    void ChangeScale(Vec3 startScale, Vec3 endScale, const Curve& curve, float duration, Action<> onFinish = {});
+    void ChangeScale(Vec3 idealScale) { Owner().SetLocalScale(idealScale); }
+
+    // Degrees about z, blended as plain numbers: from 350 to 10 goes the long way round.
+    void Rotate(const Curve& curve, float idealDeg, float duration, Action<> onFinish = {});
+    void Rotate(float idealDeg, float duration, Action<> onFinish = {});
+    void Rotate(float sAngle, float eAngle, float duration, Action<> onFinish = {});
+    void Rotate(Vec3 idealAngle) { Owner().SetLocalEulerAngles(idealAngle); }
+
+    // Nothing shows without a CanvasGroup on its object.
+    void ChangeCanvasAlpha(float sValue, float eValue, float duration, Action<> onFinish = {});
+    void ChangeCanvasAlpha(float sValue);
+
+    float Width = 0;
+    float Height = 0;
+    bool IsActive = false;
+
+private:
+    void Turn(const Curve& curve, float from, float to, float duration, Action<> onFinish);
+
+    bool hideOnAwake = false;
+    Curve movementCurve;
+    Curve scaleCurve;
+    Curve rotationCurve;
+    Channel movement;
+    Channel scale;
+    Channel rotation;
+    Channel opacity;
+};
+
+}  // namespace Cordial::Wicker
