@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include "engine/scene/Scene.h"
+#include "framework/core/RuntimeInitializer.h"
+#include "platform/services/RemoteConfigService.h"
 
 namespace Cordial {
 
@@ -11,6 +13,8 @@ Application::Application(Options options) : options(std::move(options)) {
     host.device.locale = this->options.locale;
     host.screen.width = this->options.width;
     host.screen.height = this->options.height;
+    host.Provide<Platform::RemoteConfigService>(
+        std::make_shared<Platform::LocalRemoteConfig>(host, this->options.remoteConfig));
 }
 
 Platform::Window& Application::OpenWindow(Platform::Window::Kind kind) {
@@ -22,6 +26,7 @@ void Application::Launch(const Action<>& prepare) {
     if (prepare) {
         prepare();
     }
+    RoverAvizuv::RuntimeInitializer::InitializeBeforeSceneLoad();
     Scene::Current().LoadNow(options.scene);
 }
 

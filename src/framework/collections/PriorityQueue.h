@@ -62,7 +62,9 @@ struct PriorityAction {
             action();
         }
     }
-    int CompareTo(const PriorityAction& other) const { return (Priority > other.Priority) - (Priority < other.Priority); }
+    int CompareTo(const PriorityAction& other) const {
+        return (Priority > other.Priority) - (Priority < other.Priority);
+    }
 };
 
 }  // namespace Cordial::RoverAvizuv::Collections

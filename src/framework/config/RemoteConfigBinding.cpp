@@ -12,7 +12,9 @@ std::unique_ptr<RemoteConfigBinding> Bind(const std::string& key, Ref<Component>
     const T defaultValue = std::any_cast<Member>(member.get(*component));
     return std::make_unique<RemoteConfigBindingOf<T>>(
         key, defaultValue,
-        [read, defaultValue](const std::string& name) { return (RemoteConfigManager::Instance().*read)(name, defaultValue); },
+        [read, defaultValue](const std::string& name) {
+            return (RemoteConfigManager::Instance().*read)(name, defaultValue);
+        },
         [component, set = member.set](T value) {
             if (component) {
                 set(*component, static_cast<Member>(std::move(value)));

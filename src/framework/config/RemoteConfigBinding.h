@@ -28,18 +28,20 @@ struct RemoteConfigMemberInfoPackage {
 
     template <class Class, class T>
     void AddField(std::string name, T Class::* field, RemoteConfigValueAttribute attribute = {}) {
-        AddProperty<Class>(std::move(name), field, [field](Class& self, T value) { self.*field = std::move(value); },
-                           std::move(attribute));
+        AddProperty<Class>(
+            std::move(name), field, [field](Class& self, T value) { self.*field = std::move(value); },
+            std::move(attribute));
     }
 
     template <class Class, class Getter, class Setter>
     void AddProperty(std::string name, Getter getter, Setter setter, RemoteConfigValueAttribute attribute = {}) {
         using T = std::decay_t<std::invoke_result_t<Getter, Class&>>;
-        members.push_back({std::move(name), std::move(attribute),
-                           [getter](Component& self) { return std::any(std::invoke(getter, static_cast<Class&>(self))); },
-                           [setter](Component& self, const std::any& value) {
-                               std::invoke(setter, static_cast<Class&>(self), std::any_cast<T>(value));
-                           }});
+        members.push_back(
+            {std::move(name), std::move(attribute),
+             [getter](Component& self) { return std::any(std::invoke(getter, static_cast<Class&>(self))); },
+             [setter](Component& self, const std::any& value) {
+                 std::invoke(setter, static_cast<Class&>(self), std::any_cast<T>(value));
+             }});
     }
 };
 
@@ -69,8 +71,11 @@ public:
 template <class T>
 class RemoteConfigBindingOf final : public RemoteConfigBinding {
 public:
-    RemoteConfigBindingOf(std::string key, T defaultValue, std::function<T(const std::string&)> getter, Action<T> setter)
-        : RemoteConfigBinding(std::move(key)), DefaultValue(std::move(defaultValue)), Getter(std::move(getter)),
+    RemoteConfigBindingOf(std::string key, T defaultValue, std::function<T(const std::string&)> getter,
+                          Action<T> setter)
+        : RemoteConfigBinding(std::move(key)),
+          DefaultValue(std::move(defaultValue)),
+          Getter(std::move(getter)),
           Setter(std::move(setter)) {
         Setter(DefaultValue);
     }

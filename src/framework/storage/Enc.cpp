@@ -33,7 +33,8 @@ std::string ToBase64(std::string_view bytes) {
 std::optional<std::string> FromBase64(std::string_view text) {
     std::string bytes(text.size(), '\0');
     // The count includes a byte for each padding mark.
-    const int count = EVP_DecodeBlock(Room(bytes), Bytes(text), Length(text)) - text.ends_with('=') - text.ends_with("==");
+    const int count =
+        EVP_DecodeBlock(Room(bytes), Bytes(text), Length(text)) - text.ends_with('=') - text.ends_with("==");
     return count < 0 ? std::nullopt : std::optional(bytes.substr(0, count));
 }
 

@@ -36,7 +36,8 @@ Platform::Path UnityPersistentDataPath::Path() const {
 }
 
 ObjectStorage::ObjectStorage(std::string_view dir, const DataPath* dataPath)
-    : enc(StorageSettings::Current().storagePassPhrase, dir), dir(dir),
+    : enc(StorageSettings::Current().storagePassPhrase, dir),
+      dir(dir),
       root(dataPath ? dataPath->Path() : UnityPersistentDataPath::Instance().Path()) {}
 
 ObjectStorage& ObjectStorage::Default() {

@@ -12,7 +12,8 @@ using Storages::StorageSettings;
 using Storages::ToStoredText;
 
 struct PreferencesCipher : Storages::Enc {
-    PreferencesCipher() : Enc(StorageSettings::Current().preferencesPassPhrase, StorageSettings::Current().preferencesSalt) {}
+    PreferencesCipher()
+        : Enc(StorageSettings::Current().preferencesPassPhrase, StorageSettings::Current().preferencesSalt) {}
 };
 
 std::string Encipher(std::string_view text) {

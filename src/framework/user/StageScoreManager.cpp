@@ -32,7 +32,9 @@ void ScoreSet::Describe(Fields& fields) {
 
 StageScoreManager::StageScoreManager(std::string_view name, IsBetter isBetterScore,
                                      Storages::IKeyValueStoreRepository& repository)
-    : name(name), isBetterScore(std::move(isBetterScore)), kvsRepository(repository),
+    : name(name),
+      isBetterScore(std::move(isBetterScore)),
+      kvsRepository(repository),
       metaDataStore(repository.Get(this->name + ".MetaData")) {}
 
 StageScoreManager& StageScoreManager::Default() {

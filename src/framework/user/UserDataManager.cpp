@@ -251,8 +251,9 @@ void UserDataManager::RecordInstall() {
 
 void UserDataManager::FetchConversionValueType() {
     RemoteConfigManager::Instance().FetchAsyncAndActivateFetched([this](bool isActivated) {
-        if (isActivated && !RemoteConfigManager::TryParse(RemoteConfigManager::Instance().GetString(ConversionValueTypeKey),
-                                                          conversionValueType)) {
+        if (isActivated &&
+            !RemoteConfigManager::TryParse(RemoteConfigManager::Instance().GetString(ConversionValueTypeKey),
+                                           conversionValueType)) {
             Log::Error("UserDataManager.Init: Firebase RemoteConfig で \"{0}\" を設定してください。"
                        "設定しない場合 \"{1}\" で実行します。\n"
                        "Set \"{0}\" in Firebase RemoteConfig. The system uses \"{1}\" temporarily.",

@@ -1,7 +1,7 @@
-#include "framework/device/VibrationManager.h"
+#include "framework/vibration/VibrationManager.h"
 
-#include "framework/device/Vibrator.h"
 #include "framework/storage/PlayerPrefs.h"
+#include "framework/vibration/Vibrator.h"
 
 namespace Cordial::RoverAvizuv {
 

@@ -1,4 +1,4 @@
-#include "framework/device/Vibrator.h"
+#include "framework/vibration/Vibrator.h"
 
 #include "platform/Host.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/device/VibrationManager.h"
+#include "framework/vibration/VibrationManager.h"
 #include "platform/services/VibratorService.h"
 
 namespace Cordial::RoverAvizuv {
