@@ -2,25 +2,17 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/CreationOrder.h"
 #include "engine/scene/Runtime.h"
 
 namespace Cordial {
-
-namespace {
-
-template <class T>
-void InsertInOrder(std::vector<T*>& list, T& entry) {
-    list.insert(std::ranges::upper_bound(list, entry.Serial(), {}, &Object::Serial), &entry);
-}
-
-}  // namespace
 
 RenderWorld::RenderWorld() {
     Runtime::Current().On(Phase::Visibility, [this] { ReportVisibility(); });
 }
 
 void RenderWorld::Add(Camera& camera) {
-    InsertInOrder(cameras, camera);
+    InsertInCreationOrder(cameras, camera);
 }
 
 void RenderWorld::Remove(Camera& camera) {
@@ -28,7 +20,7 @@ void RenderWorld::Remove(Camera& camera) {
 }
 
 void RenderWorld::Add(Renderer& renderer) {
-    InsertInOrder(renderers, renderer);
+    InsertInCreationOrder(renderers, renderer);
 }
 
 void RenderWorld::Remove(Renderer& renderer) {

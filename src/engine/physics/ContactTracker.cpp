@@ -1,0 +1,111 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "engine/physics/RigidBody.h"
+
+namespace Cordial {
+
+namespace {
+
+constexpr float TouchDistance = 0.03f;  ///< The solver keeps resting bodies up to about this far apart.
+
+/// Calls the running components of a collider's object and of its body's, while both colliders live.
+template <class Call>
+void ForEachListener(Ref<Collider> own, Ref<Collider> other, const Call& call) {
+    if (!own || !other) {
+        return;
+    }
+    std::vector<Ref<Component>> listeners(own->Owner().Components().begin(), own->Owner().Components().end());
+    if (const SceneObject& whole = own->Whole(); &whole != &own->Owner()) {
+        listeners.insert(listeners.end(), whole.Components().begin(), whole.Components().end());
+    }
+    for (const Ref<Component> listener : listeners) {
+        if (own && other && listener && listener->IsActiveAndEnabled()) {
+            Guarded(listener, [&] { call(*listener); });
+        }
+    }
+}
+
+}  // namespace
+
+void ContactTracker::Find(std::span<Collider* const> colliders, const PhysicsSettings& settings) {
+    std::swap(contacts, earlier);
+    contacts.clear();
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        Collider& first = *colliders[i];
+        const Extent reach = first.bounds.Grown(TouchDistance);
+        for (Collider* second : colliders.subspan(i + 1)) {
+            // Fixed scenery, having no body, counts as one.
+            if (reach.Overlaps(second->bounds) && first.carrier.Get() != second->carrier.Get() &&
+                settings.Touch(first.known.layer, second->known.layer)) {
+                Examine(first, *second);
+            }
+        }
+        first.areContactsStale = false;
+    }
+}
+
+void ContactTracker::Examine(Collider& first, Collider& second) {
+    Contact contact{{first.Serial(), second.Serial()}, first, second, {}, first.isTrigger || second.isTrigger};
+    const Contact* before = Lookup(earlier, contact);
+    contact.isNew = !before;
+    if (first.areContactsStale || second.areContactsStale) {
+        contact.gap = first.known.volume.GapTo(second.known.volume);
+    } else if (before) {
+        contact.gap = before->gap;
+    } else {
+        return;
+    }
+    if (contact.gap.distance <= TouchDistance) {
+        contacts.push_back(contact);
+    }
+}
+
+const ContactTracker::Contact* ContactTracker::Lookup(const std::vector<Contact>& list, const Contact& wanted) {
+    const auto found = std::ranges::lower_bound(list, wanted.key, {}, &Contact::key);
+    return found != list.end() && found->key == wanted.key && found->isTrigger == wanted.isTrigger ? &*found : nullptr;
+}
+
+void ContactTracker::Report() const {
+    for (const Contact& contact : earlier) {
+        if (!Lookup(contacts, contact)) {
+            Tell(contact, Change::Exit);
+        }
+    }
+    for (const bool triggers : {false, true}) {
+        for (const Contact& contact : contacts) {
+            if (contact.isTrigger != triggers) {
+                continue;
+            }
+            if (contact.isNew) {
+                Tell(contact, Change::Enter);
+            }
+            Tell(contact, Change::Stay);
+        }
+    }
+}
+
+void ContactTracker::Tell(const Contact& contact, Change change) {
+    static constexpr std::array TriggerHooks{&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                             &Component::OnTriggerExit};
+    static constexpr std::array CollisionHooks{&Component::OnCollisionEnter, &Component::OnCollisionStay,
+                                               &Component::OnCollisionExit};
+    const auto hook = static_cast<size_t>(change);
+    const auto tellSide = [&](Ref<Collider> own, Ref<Collider> other, Vec3 normal) {
+        if (contact.isTrigger) {
+            ForEachListener(own, other, [&](Component& listener) { (listener.*TriggerHooks[hook])(*other); });
+        } else if (own && other) {
+            const Collision collision{*own, *other, other->Whole(), contact.gap.point, normal};
+            ForEachListener(own, other, [&](Component& listener) { (listener.*CollisionHooks[hook])(collision); });
+        }
+    };
+    // An earlier callback of this step may have switched one of them off.
+    const auto isOn = [](const Collider* collider) { return collider && collider->IsActiveAndEnabled(); };
+    if (change == Change::Exit || (isOn(contact.first) && isOn(contact.second))) {
+        tellSide(contact.first, contact.second, contact.gap.normal);
+        tellSide(contact.second, contact.first, -contact.gap.normal);
+    }
+}
+
+}  // namespace Cordial

@@ -1,0 +1,221 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/Cable.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/TubeRenderer.h"
+#include "support/EngineTest.h"
+
+namespace Cordial {
+namespace {
+
+using testing::ElementsAre;
+
+/// Writes down the contacts of its object.
+class Witness : public Component {
+public:
+    void OnCollisionEnter(const Collision& collision) override { Note("hit " + collision.other.name); }
+    void OnCollisionStay(const Collision&) override { ++stays; }
+    void OnCollisionExit(const Collision& collision) override { Note("left " + collision.other.name); }
+    void OnTriggerEnter(Collider& other) override { Note("in " + other.Owner().name); }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { Note("out " + other.Owner().name); }
+
+    std::vector<std::string> heard;
+    int stays = 0;
+    Action<> reaction;
+
+private:
+    void Note(std::string event) {
+        heard.push_back(std::move(event));
+        if (reaction) {
+            reaction();
+        }
+    }
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    PhysicsTest() { BuildFloor(); }
+
+    static void BuildFloor(float z = 0) {
+        Build(R"({"name": "Floor", "layer": "Floor", "BoxCollider": {"size": [80, 2, 80], "center": [0, -1, 0]}})",
+              {.position = Vec3(0, 0, z)});
+    }
+    static RigidBody& Crate(Vec3 position, std::string_view body = "{}") {
+        const std::string json = fmt::format(
+            R"({{"name": "Crate", "RigidBody": {}, "children": [{{"name": "Shell", "BoxCollider": {{}}}}]}})", body);
+        return *Build(json, {.position = position}).GetComponent<RigidBody>();
+    }
+    static SceneObject& Wall(float x) {
+        return Build(R"({"name": "Wall", "layer": "Wall", "BoxCollider": {"size": [0.2, 20, 40]}})",
+                     {.position = Vec3(x, 0, 0)});
+    }
+};
+
+TEST_F(PhysicsTest, ABodyLandsSleepsAndKeepsHearingOfItsChildsContact) {
+    RigidBody& crate = Crate({0, 3, 0});
+    const auto& witness = crate.Owner().AddComponent<Witness>();
+    RunFor(4);
+    EXPECT_THAT(crate.Owner().Position(), IsNear(Vec3(0, 0.5f, 0), 0.02f));
+    EXPECT_TRUE(crate.IsSleeping());
+    const int before = witness.stays;
+    Tick(10);
+    EXPECT_EQ(witness.stays, before + 10);
+
+    crate.AddForce({0, 20, 0}, ForceMode::VelocityChange);
+    Tick(3);
+    EXPECT_THAT(witness.heard, ElementsAre("hit Floor", "left Floor"));
+}
+
+TEST_F(PhysicsTest, AKinematicBodyInAStaticTriggerIsReportedOnEveryTick) {
+    const auto& zone = Build(R"({"name": "Zone", "position": [0, 5, 0], "SphereCollider": {"isTrigger": true}})")
+                           .AddComponent<Witness>();
+    SceneObject& crate = Crate({0, 5, 0}, R"({"isKinematic": true})").Owner();
+    const auto& witness = crate.AddComponent<Witness>();
+    Tick(200);
+    EXPECT_EQ(zone.stays, 200);
+    EXPECT_EQ(witness.stays, 200);
+
+    crate.SetPosition({3, 5, 0});
+    Tick(2);
+    EXPECT_THAT(zone.heard, ElementsAre("in Shell", "out Shell"));
+    EXPECT_THAT(witness.heard, ElementsAre("in Zone", "out Zone"));
+}
+
+TEST_F(PhysicsTest, AnObjectMayBeDestroyedFromItsOwnContact) {
+    const Ref<SceneObject> lower = Crate({0, 0.5f, 0}).Owner();
+    const RigidBody& upper = Crate({0, 1.5f, 0});
+    lower->AddComponent<Witness>().reaction = [lower] { lower->DestroyNow(); };
+    lower->AddComponent<Witness>().reaction = [] { ADD_FAILURE() << "a destroyed component was called"; };
+    RunFor(1);
+    EXPECT_FALSE(lower);
+    EXPECT_NEAR(upper.Owner().Position().y, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, ForceModesAndConstraints) {
+    const std::pair<ForceMode, float> cases[] = {
+        {ForceMode::Force, 0.5f}, {ForceMode::Acceleration, 1}, {ForceMode::Impulse, 30}, {ForceMode::VelocityChange, 60}};
+    for (const auto& [mode, speed] : cases) {
+        RigidBody& crate = Crate({0, 5, 0}, R"({"mass": 2, "constraints": {"position": "yz"}})");
+        crate.AddForce({60, 0, 60}, mode);
+        Tick();
+        EXPECT_THAT(crate.Owner().Position(), IsNear(Vec3(speed * Time::TickSeconds, 5, 0), 1e-4f));
+
+        const Vec3 position = crate.Owner().Position();
+        crate.constraints = Constraints::FreezeAll();
+        Tick(5);
+        EXPECT_EQ(crate.Owner().Position(), position);
+        crate.Owner().DestroyNow();
+    }
+}
+
+TEST_F(PhysicsTest, AKinematicBodyPushesASleeper) {
+    const RigidBody& crate = Crate({2, 0.5f, 0});
+    SceneObject& pusher = Crate({0, 0.5f, 0}, R"({"isKinematic": true})").Owner();
+    RunFor(3);
+    for (int i = 0; i < 60; ++i) {
+        pusher.SetPosition(pusher.Position() + Vec3(0.05f, 0, 0));
+        Tick();
+    }
+    EXPECT_GT(crate.Owner().Position().x, 3.9f);
+}
+
+TEST_F(PhysicsTest, LayersDecideWhatIsHeardAndWhatBlocks) {
+    Restart();
+    Assets::Override("Settings/Physics.json", R"({"gravity": [0, -30, 0], "ignored": {"Dust": ["Floor"]},
+                                                  "solidOnlyTo": {"Food": ["Wall"]}})");
+    BuildFloor();
+    for (const auto& [layer, events] : {std::pair("Dust", 0U), std::pair("Food", 2U)}) {
+        SceneObject& crate = Crate({0, 1, 0}).Owner();
+        crate.Child(0).SetLayer(Layers::Index(layer));
+        const auto& witness = crate.AddComponent<Witness>();
+        RunFor(1);
+        EXPECT_LT(crate.Position().y, -5) << layer;
+        EXPECT_EQ(witness.heard.size(), events) << layer;
+    }
+}
+
+TEST_F(PhysicsTest, AThinWallStopsTheFastestMoveAndLetsItSlide) {
+    Wall(5);
+    RigidBody& thrown = Crate({0, 3, -10}, R"({"isContinuous": true, "constraints": {"rotation": "xyz"}})");
+    thrown.SetVelocity({900, 0, 0});
+    RigidBody& carried = Crate({0, 3, 0}, R"({"isKinematic": true})");
+    const auto& witness = carried.Owner().AddComponent<Witness>();
+    Tick(10);
+    EXPECT_NEAR(thrown.Owner().Position().x, 4.4f, 0.05f);
+
+    carried.SlideTo({20, 3, 6});
+    Tick();
+    EXPECT_THAT(carried.Owner().Position(), IsNear(Vec3(4.4f, 3, 6), 0.02f));
+    EXPECT_THAT(witness.heard, ElementsAre("hit Wall"));
+}
+
+TEST_F(PhysicsTest, QueriesSeeCollidersAsTheyStandNow) {
+    SceneObject& wall = Wall(20);
+    SceneObject& crate = Crate({4, 2, 0}).Owner();
+    wall.SetPosition({8, 0, 0});
+    const Ray ray{{0, 2, 0}, Axis::Right};
+
+    const CastHit hit = Physics::Raycast(ray, 10).value();
+    EXPECT_EQ(hit.object, &crate);
+    EXPECT_THAT(hit.point, IsNear(Vec3(3.5f, 2, 0), 0.01f));
+    EXPECT_THAT(hit.normal, IsNear(-Axis::Right, 0.01f));
+    EXPECT_FALSE(Physics::Raycast(ray, 3));
+    EXPECT_NEAR(Physics::SphereCast(ray, 1, 10, Layers::Mask({"Wall"})).value().distance, 6.9f, 0.01f);
+
+    const Ray fromInside{{4, 2, 0}, Axis::Right};
+    EXPECT_EQ(Physics::Raycast(fromInside, 10).value().object, &wall);
+    EXPECT_THAT(Physics::SphereCastAll(fromInside, 1, 10),
+                ElementsAre(testing::Field(&CastHit::object, &crate), testing::Field(&CastHit::object, &wall)));
+
+    EXPECT_EQ(Physics::OverlapSphere({6, 3, 0}, 2).size(), 2U);
+    EXPECT_EQ(Physics::OverlapBox({4, 2, 2}, {2, 0.1f, 0.1f}, NoRotation).size(), 0U);
+    EXPECT_EQ(Physics::OverlapBox({4, 2, 2}, {2, 0.1f, 0.1f}, Euler(0, 90, 0)).size(), 1U);
+    crate.SetActive(false);
+    EXPECT_EQ(Physics::Raycast(ray, 10).value().object, &wall);
+}
+
+TEST_F(PhysicsTest, TwoRunsGiveIdenticalPositions) {
+    const auto run = [this] {
+        Restart();
+        BuildFloor();
+        std::vector<RigidBody*> pile;
+        for (float i = 0; i < 12; ++i) {
+            pile.push_back(&Crate({0.3f * i, 1 + 1.2f * i, 0.1f * i}));
+            pile.back()->AddTorque({i, 1, 2}, ForceMode::Impulse);
+        }
+        RunFor(2);
+        std::vector<Vec3> positions;
+        for (const RigidBody* crate : pile) {
+            positions.push_back(crate->Owner().Position());
+        }
+        return positions;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST_F(PhysicsTest, ACableLiesOnTheFloorAndDrawsAStretchedEndGentlyBack) {
+    constexpr float Far = 25000;
+    BuildFloor(Far);
+    SceneObject& post = Build(R"({"name": "Post", "Cable": {}})", {.position = Vec3(0, 0.5f, Far)});
+    RigidBody& crate = Crate({0, 0.5f, Far + 6}, R"({"drag": 6, "constraints": {"rotation": "xyz"}})");
+    auto& cable = *post.GetComponent<Cable>();
+    cable.Attach(post, crate.Owner(), 10);
+    RunFor(3);
+    EXPECT_NEAR(cable.Middle().y, cable.radius, 0.05f);
+    EXPECT_THAT(crate.Owner().Position(), IsNear(Vec3(0, 0.5f, Far + 6), 0.02f));
+
+    crate.Owner().SetPosition({18, 0.5f, Far});
+    for (int i = 0; i < 600; ++i) {
+        Tick();
+        ASSERT_LT(glm::length(crate.Velocity()), 3);
+    }
+    EXPECT_NEAR(crate.Owner().Position().x, 12, 0.5f);
+    EXPECT_TRUE(crate.IsSleeping());
+    EXPECT_NEAR(post.GetComponent<TubeRenderer>()->Points().back().x, crate.Owner().Position().x, 0.01f);
+
+    crate.Owner().DestroyNow();
+    Tick();
+}
+
+}  // namespace
+}  // namespace Cordial
