@@ -17,7 +17,7 @@ public:
 
     Vec3 center{};
     bool isTrigger = false;  ///< Reports what is inside it, and blocks nothing.
-    float friction = 0.7f;  ///< Multiplied by that of the other side. A moving body goes by its first collider.
+    float friction = 0.7f;   ///< Multiplied by that of the other side. A moving body goes by its first collider.
 
     /// Null for fixed scenery.
     RigidBody* Body() const;

@@ -92,8 +92,10 @@ TEST_F(PhysicsTest, AnObjectMayBeDestroyedFromItsOwnContact) {
 }
 
 TEST_F(PhysicsTest, ForceModesAndConstraints) {
-    const std::pair<ForceMode, float> cases[] = {
-        {ForceMode::Force, 0.5f}, {ForceMode::Acceleration, 1}, {ForceMode::Impulse, 30}, {ForceMode::VelocityChange, 60}};
+    const std::pair<ForceMode, float> cases[] = {{ForceMode::Force, 0.5f},
+                                                 {ForceMode::Acceleration, 1},
+                                                 {ForceMode::Impulse, 30},
+                                                 {ForceMode::VelocityChange, 60}};
     for (const auto& [mode, speed] : cases) {
         RigidBody& crate = Crate({0, 5, 0}, R"({"mass": 2, "constraints": {"position": "yz"}})");
         crate.AddForce({60, 0, 60}, mode);
