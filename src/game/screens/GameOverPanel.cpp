@@ -1,0 +1,69 @@
+#include "game/screens/GameOverPanel.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/Fields.h"
+#include "game/screens/ScreenEffects.h"
+#include "utility/audio/AudioManager.h"
+#include "utility/routines/QBUtilities.h"
+#include "utility/ui/ContinueButton.h"
+
+namespace Cordial {
+
+using namespace QuarryUtilities;
+
+namespace {
+
+constexpr float FailVolume = 0.2f;
+
+}  // namespace
+
+REGISTER_COMPONENT(GameOverPanel);
+
+void GameOverPanel::Describe(Fields& fields) {
+    GameStatePanel::Describe(fields);
+    fields.Require("tapToRestartContainer", tapToRestartContainer).Require("tapToRestartButton", tapToRestartButton);
+    fields.Require("anim", anim).Add("continueButton", continueButton);
+}
+
+void GameOverPanel::Start() {
+    tapToRestartButton->AddListener(*this, ScreenEffects::PlayTapSound);
+}
+
+void GameOverPanel::Activate() {
+    AudioManager::Instance()->PlayOneShot("Fail", FailVolume, 1);
+    anim->Owner().Parent()->SetActive(true);
+    // The animator only runs once the container above it is active.
+    GameStatePanel::Activate();
+    anim->CrossFade("GameOver", 0);
+}
+
+void GameOverPanel::Deactivate() {
+    anim->Owner().Parent()->SetActive(false);
+    GameStatePanel::Deactivate();
+}
+
+Routine GameOverPanel::SuggestRestart() {
+    tapToRestartContainer->SetActive(true);
+    co_await QBUtilities::WaitAction(tapToRestartButton->OnClickEvent);
+    tapToRestartContainer->SetActive(false);
+}
+
+Routine GameOverPanel::SuggestContinue(Action<ContinueRequestType> onSelected) {
+    // The button keeps its callbacks after this routine has ended or been stopped.
+    const auto isAnswered = std::make_shared<bool>(false);
+    const auto reporter = [&](ContinueRequestType answer) {
+        return [=] {
+            if (!std::exchange(*isAnswered, true) && onSelected) {
+                onSelected(answer);
+            }
+        };
+    };
+    continueButton->Owner().SetActive(true);
+    continueButton->OnClickEvent.RemoveAllListeners();
+    continueButton->AddListener(*this, reporter(ContinueRequestType::Continue));
+    continueButton->StartCountDown(reporter(ContinueRequestType::TimeOut), reporter(ContinueRequestType::NoThanks));
+    co_await Until([&] { return *isAnswered; });
+    continueButton->Owner().SetActive(false);
+}
+
+}  // namespace Cordial

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/screens/GameStatePanel.h"
+
+namespace Cordial {
+
+class StageSkipButton;
+namespace QuarryUtilities {
+class UGUIButton;
+}
+
+/// Is up while a stage is played, and offers a skip to a player who is stuck.
+class InGamePanel : public GameStatePanel {
+public:
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    void Activate() override;
+    void Deactivate() override;
+
+private:
+    Routine OfferSkipLater();
+
+    Ref<StageSkipButton> skipButton;  ///< Optional.
+    Ref<QuarryUtilities::UGUIButton> retryButton;
+    Ref<SceneObject> skinIcon;        ///< Tells that a chest's skin is waiting at the end of the stage.
+};
+
+}  // namespace Cordial

@@ -1,0 +1,23 @@
+#include "game/screens/ScreenEffects.h"
+
+#include "utility/easing/Easing.h"
+#include "utility/audio/AudioManager.h"
+#include "utility/routines/QBUtilities.h"
+
+namespace Cordial::ScreenEffects {
+
+using namespace QuarryUtilities;
+
+Routine PopIn(Ref<SceneObject> object, float seconds) {
+    object->SetLocalScale(Vec3(0));
+    object->SetActive(true);
+    co_await QBUtilities::ScalableFloatLerp(
+        seconds, [&](float t) { object->SetLocalScale(Vec3(Easing::OutBack(t, StandardOvershoot))); });
+}
+
+void PlayTapSound() {
+    constexpr float Volume = 0.2f;
+    AudioManager::Instance()->PlayOneShot("Tap", Volume, 1);
+}
+
+}  // namespace Cordial::ScreenEffects

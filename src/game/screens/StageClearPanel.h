@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/screens/GameStatePanel.h"
+
+namespace Cordial {
+
+class CanvasGroup;
+class StageClearPointGauge;
+namespace QuarryUtilities {
+class AbstractUGUIText;
+class MomentParticle;
+class UGUIButton;
+}  // namespace QuarryUtilities
+
+/// Celebrates a cleared level, fills the point gauge and hands out the level's coins.
+class StageClearPanel : public GameStatePanel {
+public:
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    /// Starts the celebration; the panel itself follows a second later.
+    void Activate() override;
+    void Deactivate() override;
+
+    /// Waits for the player's choice and grants the coins. Run it elsewhere: it must outlast the screen's own routines.
+    Routine SuggestRestart();
+    /// The small burst between the stages of a level.
+    void ShowClearParticle();
+    void HideButton();
+    bool IsShowRateWindow() const;
+    int CalculatePointsForGauge() const;
+    /// Holds only until the level's points are added.
+    bool WillPointMax() const;
+
+private:
+    Routine Celebrate();
+    void ShowClearPanel();
+    Routine ShowAnimation();
+    Routine AddPoints();
+    Routine ScaleMessageIn();
+    Routine BringInButtons();
+    Routine GrantCoins();
+
+    Ref<QuarryUtilities::UGUIButton> nextButton;
+    Ref<CanvasGroup> nextButtonGroup;
+    Ref<QuarryUtilities::AbstractUGUIText> coinNum;
+    Ref<StageClearPointGauge> pointGauge;
+    Ref<SceneObject> message;
+    Ref<SceneObject> clearParticle;
+    std::array<Ref<QuarryUtilities::MomentParticle>, 4> particles;  ///< Two for a level, then two for a stage.
+
+    int getCoinNum = 0;
+    bool isPointMax = false;  ///< The gauge filled during this showing.
+    bool isShowPointGauge = false;
+};
+
+}  // namespace Cordial

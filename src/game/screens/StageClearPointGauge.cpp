@@ -1,0 +1,103 @@
+#include "game/screens/StageClearPointGauge.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/assets/Fields.h"
+#include "game/screens/ScreenEffects.h"
+#include "platform/Host.h"
+#include "platform/Log.h"
+#include "utility/easing/Easing.h"
+#include "utility/particles/MomentParticle.h"
+#include "utility/vibration/MyVibrationManager.h"
+#include "utility/routines/QBUtilities.h"
+#include "utility/ui/UGUIImage.h"
+#include "utility/ui/UIText.h"
+
+namespace Cordial {
+
+using namespace QuarryUtilities;
+
+namespace {
+
+constexpr float FillSeconds = 0.7f;
+constexpr float SwellSeconds = 0.2f;
+constexpr float Swell = 0.2f;
+constexpr float ShakeSeconds = 1;
+constexpr ShakeStyle Trembling{.strength = 5, .vibrato = 40, .randomness = 90, .fadesOut = false};
+constexpr float BeatSeconds = 0.25f;
+/// In screen pixels; raised on a screen that is taller.
+constexpr float FlyOffHeight = 2100;
+
+float Rate(float points) {
+    return points / StageClearPointGauge::Max;
+}
+
+std::string Percent(int points) {
+    return std::to_string(points) + "%";
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(StageClearPointGauge);
+
+void StageClearPointGauge::Describe(Fields& fields) {
+    fields.Require("gaugeImage", gaugeImage).Require("gaugeImageFull", gaugeImageFull);
+    fields.Require("text", text).Require("particle", particle);
+}
+
+void StageClearPointGauge::Awake() {
+    gaugeImage->GetImage().SetFillAmount(Rate(CurrentPoint()));
+}
+
+void StageClearPointGauge::Refresh() {
+    const float rate = Rate(CurrentPoint());
+    Log::Debug("rate = {}", rate);
+    gaugeImageFull->Owner().SetActive(false);
+    gaugeImage->GetImage().SetFillAmount(rate);
+    text->SetAlpha(0);
+    text->SetText(Percent(CurrentPoint()));
+}
+
+RoutineHandle StageClearPointGauge::AddPoint(int value) {
+    const int start = CurrentPoint();
+    stageClearPoint.SetValue(std::clamp(SaturatingAdd(start, value), 0, Max));
+    return StartRoutine(Fill(start, CurrentPoint()));
+}
+
+void StageClearPointGauge::OnFullPoint() {
+    stageClearPoint.SetValue(0);
+    OnFullPointEvent.Invoke();
+}
+
+Routine StageClearPointGauge::Fill(int start, int end) {
+    StartRoutine(ScreenEffects::PopIn(gaugeImageFull->Owner(), FillSeconds));
+    text->SetAlpha(1);
+    co_await QBUtilities::ScalableFloatLerp(FillSeconds, [&](float t) {
+        gaugeImage->GetImage().SetFillAmount(Rate(Lerp<float>(start, end, Easing::InQuad(t))));
+        text->SetText(Percent(static_cast<int>(Lerp<float>(start, end, t))));
+    });
+    if (end == Max) {
+        co_await SendPresentOff();
+        OnFullPoint();
+    }
+}
+
+Routine StageClearPointGauge::SendPresentOff() {
+    const Ref<SceneObject> present = gaugeImageFull->Owner();
+    co_await QBUtilities::ScalableFloatLerp(
+        SwellSeconds, [&](float t) { present->SetLocalScale(Vec3(1 + Swell * Clamp01(Easing::Yoyo(t)))); });
+    particle->Play();
+    co_await Seconds(BeatSeconds);
+
+    MyVibrationManager::Instance().Vibrate(VibrationType::NotificationSuccess, false);
+    co_await Tween::Shake(*present, ShakeSeconds, Trembling).Finished();
+
+    const Vec3 home(Vec2(present->Position()), 0);
+    const float aboveScreen = Runtime::Host().screen.height + gaugeImageFull->Rectangle().WorldRect().Size().y;
+    const Vec3 away(home.x, std::max(FlyOffHeight, aboveScreen), 0);
+    co_await QBUtilities::ScalableFloatLerp(BeatSeconds, [&](float t) { present->SetPosition(Lerp(home, away, t)); });
+    co_await Seconds(BeatSeconds);
+    present->SetActive(false);
+    present->SetPosition(home);
+}
+
+}  // namespace Cordial

@@ -1,0 +1,47 @@
+#include "game/screens/StageSkipButton.h"
+
+#include "utility/easing/Easing.h"
+#include "utility/routines/QBUtilities.h"
+#include "utility/ui/UGUIButton.h"
+
+namespace Cordial {
+
+using namespace QuarryUtilities;
+
+namespace {
+
+constexpr Vec2 HiddenOffset{-300, 0};
+constexpr float SlideSeconds = 0.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(StageSkipButton);
+
+void StageSkipButton::Start() {
+    button = GetComponent<UGUIButton>();
+    rect = GetComponent<RectTransform>();
+    defaultPosition = rect->AnchoredPosition();
+    startPosition = defaultPosition + HiddenOffset;
+    Init();
+    button->AddListener(*this, [this] { OnClick(); });
+}
+
+void StageSkipButton::Init() {
+    // Its screen can be hidden before the button's first tick.
+    if (rect) {
+        rect->SetAnchoredPosition(startPosition);
+    }
+}
+
+void StageSkipButton::Show() {
+    StartRoutine(QBUtilities::ScalableFloatLerp(SlideSeconds, [this](float t) {
+        rect->SetAnchoredPosition(LerpUnclamped(startPosition, defaultPosition, Easing::OutBack(t, StandardOvershoot)));
+    }));
+}
+
+void StageSkipButton::OnClick() {
+    StopAllRoutines();
+    Init();
+}
+
+}  // namespace Cordial

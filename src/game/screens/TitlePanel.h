@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/screens/GameStatePanel.h"
+
+namespace Cordial {
+
+class CanvasGroup;
+class NotiifcationMark;
+namespace QuarryUtilities {
+class AbstractUGUIText;
+}
+namespace Wicker {
+class ButtonParts;
+}
+
+/// Stands over a stage until the first touch: it names the level, lifts the black cover and brings the side buttons in.
+class TitlePanel : public GameStatePanel {
+public:
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    void Activate() override;
+    void Deactivate() override;
+
+    /// Ends at the next touch on the stage.
+    Routine SuggestGameStart();
+    void RefreshNotifications();
+
+private:
+    void AfterFetch();
+    void ChooseSkinButton(int layout);
+    Routine Show();
+    void BringInSideButtons();
+
+    Ref<QuarryUtilities::AbstractUGUIText> currentLevelText;
+    Ref<QuarryUtilities::AbstractUGUIText> stageIdText;
+    Ref<QuarryUtilities::AbstractUGUIText> startText;
+    Ref<CanvasGroup> blackPanel;
+    Ref<SceneObject> loadingText;
+    std::vector<Ref<Wicker::ButtonParts>> transSkinViewerButtons;  ///< One for each layout, or none at all.
+    std::vector<Ref<NotiifcationMark>> skinUnlockNotifications;
+
+    int skinButtonType = 1;
+    Ref<Wicker::ButtonParts> transSkinViewerButton;
+    Ref<NotiifcationMark> skinUnlockNotification;
+};
+
+}  // namespace Cordial

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Cordial {
+
+namespace QuarryUtilities {
+class AbstractUGUIText;
+class UGUIImage;
+class UGUIImagePool;
+}  // namespace QuarryUtilities
+
+/// The coin counter, and the coins that fly into it. The balance itself is MyUserDataManager's.
+class CoinPresenter : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Shows the balance, and drops whatever was under way, callbacks included.
+    void Init();
+    /// Shows a gain bursting from a screen point, and credits nothing.
+    void PresentCoin(int coinNum, Vec3 origin, int startCoinNum, Action<> callback = {});
+    /// The duration is in real time.
+    void CountUpText(int start, int end, float duration, bool vibrate);
+    /// Lets each coin hop up from a point of the world, and credits them.
+    void PlayShortAnimation(int coinNum, Vec3 origin, float popingDuration);
+
+private:
+    Routine Burst(int imageCount, Vec3 origin, Action<> callback);
+    Routine FlyToCounter(Vec3 origin);
+    Routine Hop(Vec3 origin, float delay, float duration);
+    Routine CountUpAfter(float delay, int start, int gain, float duration);
+    /// At full size, whatever its last flight made of it.
+    QuarryUtilities::UGUIImage& TakeCoin();
+    void ShowNumber(int number);
+    /// Pixels to each unit of the reference width.
+    static float ScreenSizeRate();
+
+    Ref<QuarryUtilities::UGUIImagePool> imagePool;
+    Ref<SceneObject> coinNumTextPos;
+    std::vector<Ref<QuarryUtilities::AbstractUGUIText>> coinNumTexts;
+};
+
+}  // namespace Cordial
