@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "game/screens/ScreenEffects.h"
-#include "utility/audio/AudioManager.h"
+#include "utility/feedback/AudioManager.h"
 #include "utility/routines/QBUtilities.h"
 #include "utility/ui/ContinueButton.h"
 

@@ -1,7 +1,7 @@
 #include "game/screens/ScreenEffects.h"
 
 #include "utility/easing/Easing.h"
-#include "utility/audio/AudioManager.h"
+#include "utility/feedback/AudioManager.h"
 #include "utility/routines/QBUtilities.h"
 
 namespace Cordial::ScreenEffects {

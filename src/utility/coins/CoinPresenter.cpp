@@ -9,7 +9,7 @@
 #include "utility/routines/QBUtilities.h"
 #include "utility/ui/UGUIImage.h"
 #include "utility/ui/UIText.h"
-#include "utility/vibration/MyVibrationManager.h"
+#include "utility/feedback/MyVibrationManager.h"
 
 namespace Cordial {
 

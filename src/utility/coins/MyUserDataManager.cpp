@@ -1,8 +1,15 @@
 #include "utility/coins/MyUserDataManager.h"
 
+#include "engine/assets/Fields.h"
+
 namespace Cordial::QuarryUtilities {
 
 REGISTER_COMPONENT(MyUserDataManager);
+
+void MyUserDataManager::Describe(Fields& fields) {
+    SingletonMonobehaviour::Describe(fields);
+    fields.Add("coinPresenter", coinPresenter);
+}
 
 void MyUserDataManager::Awake() {
     SingletonMonobehaviour::Awake();
@@ -16,6 +23,14 @@ void MyUserDataManager::Init() {
     RegisterBoolParameter isFirstOpenGame("IsFirstOpenGame", true);
     isSecondOpenGame = !isFirstOpenGame.GetValue();
     isFirstOpenGame.SetValue(false);
+    if (coinPresenter) {
+        coinPresenter->Init();
+    }
+}
+
+void MyUserDataManager::InitOnBackedMain(CoinPresenter& presenter) {
+    coinPresenter = presenter;
+    presenter.Init();
 }
 
 bool MyUserDataManager::IsSecondOpenGame() {
@@ -27,8 +42,22 @@ void MyUserDataManager::EarnCoin(int count) {
     currentCoinNum.SetValue(SaturatingAdd(CurrentCoinNum(), count));
 }
 
-void MyUserDataManager::SpendCoin(int count, bool /*isMainScene*/) {
-    currentCoinNum.SetValue(Saturate<int>(std::int64_t{CurrentCoinNum()} - count));
+void MyUserDataManager::PresentCoin(int count, Action<> callback) {
+    PresentCoinAnimation(count, CurrentCoinNum(), std::move(callback));
+    EarnCoin(count);
+}
+
+void MyUserDataManager::PresentCoinAnimation(int count, int startCoinNum, Action<> callback) {
+    coinPresenter->PresentCoin(count, coinPresenter->Owner().Position(), startCoinNum, std::move(callback));
+}
+
+void MyUserDataManager::SpendCoin(int count, bool isMainScene) {
+    constexpr float CountDownSeconds = 1;
+    const int remaining = Saturate<int>(std::int64_t{CurrentCoinNum()} - count);
+    if (isMainScene && coinPresenter) {
+        coinPresenter->CountUpText(CurrentCoinNum(), remaining, CountDownSeconds, false);
+    }
+    currentCoinNum.SetValue(remaining);
 }
 
 }  // namespace Cordial::QuarryUtilities

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utility/coins/CoinPresenter.h"
 #include "utility/core/RegisterParameter.h"
 #include "utility/core/SingletonMonobehaviour.h"
 
@@ -8,18 +9,27 @@ namespace Cordial::QuarryUtilities {
 /// The coin balance and the first-run flags, which the puzzle and the island share.
 class MyUserDataManager : public SingletonMonobehaviour<MyUserDataManager> {
 public:
+    void Describe(Fields& fields) override;
     void Awake() override;
 
     void Init();
+    /// Takes the coin counter of a main scene that has just been loaded.
+    void InitOnBackedMain(CoinPresenter& presenter);
 
     int CurrentCoinNum() const { return currentCoinNum.GetValue(); }
     bool IsEarnedRewardSkin() const { return isEarnedRewadSkin.GetValue(); }
     bool IsSecondOpenGame();
 
     void EarnCoin(int count);
+    /// Credits at once; the callback comes when the coins have flown into the counter.
+    void PresentCoin(int count, Action<> callback = {});
+    /// Credits nothing.
+    void PresentCoinAnimation(int count, int startCoinNum, Action<> callback = {});
     /// The caller decides whether the player can pay.
     void SpendCoin(int count, bool isMainScene);
     void OnRewardSkinGet() { isEarnedRewadSkin.SetValue(true); }
+
+    Ref<CoinPresenter> coinPresenter;  ///< Empty outside the main scene.
 
 private:
     RegisterIntParameter currentCoinNum{"CoinNum", 0};
