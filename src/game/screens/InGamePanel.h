@@ -22,7 +22,7 @@ private:
 
     Ref<StageSkipButton> skipButton;  ///< Optional.
     Ref<QuarryUtilities::UGUIButton> retryButton;
-    Ref<SceneObject> skinIcon;        ///< Tells that a chest's skin is waiting at the end of the stage.
+    Ref<SceneObject> skinIcon;  ///< Tells that a chest's skin is waiting at the end of the stage.
 };
 
 }  // namespace Cordial

@@ -14,10 +14,43 @@ class Font;
 class LanguageTranslater : public QuarryUtilities::SingletonMonobehaviour<LanguageTranslater> {
 public:
     enum class WordId {
-        Settings, Vibration, Sound, Skip, GetIt, NoThanks, NextLevel, UnlockRandom, HowToGetSkin, Challenge, BestTime,
-        Reach, Level, Start, Reward, Sec, Add, AddSec, LuckyWheel, Special, Spin, NewSocket, Buy, OnlyNow, LimitedSale,
-        SpinAgain, HowToGetSkinPuzzle, NewPuzzlePiece, LevelRace, TimeLeft, Continue, StartRace, EndRace, LoseRace,
-        CollectionReward, PuzzleFound, GetAnother
+        Settings,
+        Vibration,
+        Sound,
+        Skip,
+        GetIt,
+        NoThanks,
+        NextLevel,
+        UnlockRandom,
+        HowToGetSkin,
+        Challenge,
+        BestTime,
+        Reach,
+        Level,
+        Start,
+        Reward,
+        Sec,
+        Add,
+        AddSec,
+        LuckyWheel,
+        Special,
+        Spin,
+        NewSocket,
+        Buy,
+        OnlyNow,
+        LimitedSale,
+        SpinAgain,
+        HowToGetSkinPuzzle,
+        NewPuzzlePiece,
+        LevelRace,
+        TimeLeft,
+        Continue,
+        StartRace,
+        EndRace,
+        LoseRace,
+        CollectionReward,
+        PuzzleFound,
+        GetAnother
     };
 
     /// An empty text is meant: a phrase that is joined around a number has no word on that side in that language.

@@ -31,7 +31,8 @@ void NotificationAnimation::StartAnimation() {
 }
 
 Routine NotificationAnimation::Animation() {
-    const AnimationCurve* scaleCurve = MyAnimationCurves::Instance()->GetAnimationCurve(MyAnimationCurveType::Notification);
+    const AnimationCurve* scaleCurve =
+        MyAnimationCurves::Instance()->GetAnimationCurve(MyAnimationCurveType::Notification);
     while (scaleCurve) {
         co_await QuarryUtilities::QBUtilities::ScalableFloatLerp(
             PulseSeconds, [&](float t) { Owner().SetLocalScale(Vec3(1 + PulseGrowth * scaleCurve->Evaluate(t))); });

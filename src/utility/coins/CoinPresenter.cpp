@@ -6,10 +6,10 @@
 #include "platform/Host.h"
 #include "utility/coins/MyUserDataManager.h"
 #include "utility/easing/Easing.h"
+#include "utility/feedback/MyVibrationManager.h"
 #include "utility/routines/QBUtilities.h"
 #include "utility/ui/UGUIImage.h"
 #include "utility/ui/UIText.h"
-#include "utility/feedback/MyVibrationManager.h"
 
 namespace Cordial {
 
@@ -39,7 +39,9 @@ constexpr float HopCountSeconds = 0.5f;
 REGISTER_COMPONENT(CoinPresenter);
 
 void CoinPresenter::Describe(Fields& fields) {
-    fields.Require("imagePool", imagePool).Require("coinNumTextPos", coinNumTextPos).Require("coinNumTexts", coinNumTexts);
+    fields.Require("imagePool", imagePool)
+        .Require("coinNumTextPos", coinNumTextPos)
+        .Require("coinNumTexts", coinNumTexts);
 }
 
 float CoinPresenter::ScreenSizeRate() {

@@ -36,7 +36,8 @@ void TutorialPanel::Describe(Fields& fields) {
 void TutorialPanel::ShowDragTutorial(SceneObject& first, SceneObject& end) {
     Activate();
     StartRoutine(FollowObjects(first, end));
-    StartRoutine(QBUtilities::WaitUntil([a = Ref(first), b = Ref(end)] { return !a || !b; }, [this] { StopTutorial(); }));
+    StartRoutine(
+        QBUtilities::WaitUntil([a = Ref(first), b = Ref(end)] { return !a || !b; }, [this] { StopTutorial(); }));
 }
 
 void TutorialPanel::ShowDragTutorial(Vec3 firstPos, Vec3 endPos) {

@@ -9,7 +9,9 @@ REGISTER_COMPONENT(ContinueButton);
 
 void ContinueButton::Describe(Fields& fields) {
     UGUIButton::Describe(fields);
-    fields.Add("timeLimit", timeLimit).Require("timeLimitGauge", timeLimitGauge).Require("noThanksButton", noThanksButton);
+    fields.Add("timeLimit", timeLimit)
+        .Require("timeLimitGauge", timeLimitGauge)
+        .Require("noThanksButton", noThanksButton);
 }
 
 void ContinueButton::StartCountDown(Action<> onEndCountDown, Action<> onNoThanks) {
@@ -25,7 +27,8 @@ void ContinueButton::StopCountDown() {
 }
 
 Routine ContinueButton::CountDown(Action<> onEnd) {
-    co_await QBUtilities::ScalableFloatLerp(timeLimit, [this](float t) { timeLimitGauge->GetImage().SetFillAmount(1 - t); });
+    co_await QBUtilities::ScalableFloatLerp(timeLimit,
+                                            [this](float t) { timeLimitGauge->GetImage().SetFillAmount(1 - t); });
     ActionExtentions::SafeInvoke(onEnd);
     Owner().SetActive(false);
 }
