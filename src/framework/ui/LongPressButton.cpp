@@ -1,0 +1,19 @@
+#include "framework/ui/LongPressButton.h"
+
+namespace Cordial::RoverAvizuv::UI {
+
+REGISTER_COMPONENT(LongPressButton);
+
+void LongPressButton::Update() {
+    if (isPressed && (pressedTime += Time::Delta()) >= HoldSeconds) {
+        isPressed = false;
+        onLongPress.Invoke();
+    }
+}
+
+void LongPressButton::OnPointerDown(const PointerEvent&) {
+    isPressed = true;
+    pressedTime = 0;
+}
+
+}  // namespace Cordial::RoverAvizuv::UI
