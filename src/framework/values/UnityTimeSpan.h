@@ -1,9 +1,9 @@
 #pragma once
 
+#include "framework/values/FormatError.h"
 #include "platform/Clock.h"
 
 #include <compare>
-#include <stdexcept>
 
 namespace Cordial {
 
@@ -13,12 +13,6 @@ template <class T>
 struct Codec;
 
 namespace RoverAvizuv {
-
-/// A text that does not have the form asked for.
-class FormatError : public std::invalid_argument {
-public:
-    using std::invalid_argument::invalid_argument;
-};
 
 /// A length of time as a number and a unit, as settings and remote values write it.
 class UnityTimeSpan {
