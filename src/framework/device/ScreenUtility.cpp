@@ -24,11 +24,15 @@ struct ModelTable {
 
     std::vector<Model> models{
         {Undefined, 0, "Undefined", {}, GetScreenArea(), GetScreenArea()},
-        Describe(iPhone_X_XS_11Pro_12mini_13mini, "iPhone X / iPhone XS / iPhone 11 Pro / iPhone 12 mini / iPhone 13 mini", {1125, 2436}, 5.8f, 132, 102),
+        Describe(iPhone_X_XS_11Pro_12mini_13mini,
+                 "iPhone X / iPhone XS / iPhone 11 Pro / iPhone 12 mini / iPhone 13 mini", {1125, 2436}, 5.8f, 132,
+                 102),
         Describe(iPhone_XR_11, "iPhone XR / iPhone 11", {828, 1792}, 6.1f, 96, 68),
         Describe(iPhone_XSMax_11ProMax, "iPhone XS Max / iPhone 11 Pro Max", {1242, 2688}, 6.5f, 132, 102),
-        Describe(iPhone_12_12Pro_13_13Pro_14, "iPhone 12 / iPhone 12 Pro / iPhone 13 / iPhone 13 Pro / iPhone 14", {1170, 2532}, 6.1f, 141, 102),
-        Describe(iPhone_12ProMax_13ProMax_14Plus, "iPhone 12 Pro Max / iPhone 13 Pro Max / iPhone 14 Plus", {1284, 2778}, 6.7f, 141, 102),
+        Describe(iPhone_12_12Pro_13_13Pro_14, "iPhone 12 / iPhone 12 Pro / iPhone 13 / iPhone 13 Pro / iPhone 14",
+                 {1170, 2532}, 6.1f, 141, 102),
+        Describe(iPhone_12ProMax_13ProMax_14Plus, "iPhone 12 Pro Max / iPhone 13 Pro Max / iPhone 14 Plus",
+                 {1284, 2778}, 6.7f, 141, 102),
         Describe(iPhone_14ProMax, "iPhone 14 Pro Max", {1290, 2796}, 6.7f, 177, 102),
         Describe(iPad_Pro110, "iPad Pro 11.0\"", {1668, 2388}, 11, 0, 40),
         Describe(iPad_Pro129, "iPad Pro 12.9\"", {2048, 2732}, 12.9f, 0, 40),

@@ -76,7 +76,7 @@ void KeyValueStore::RemoveAll() {
     keys.clear();
     keyValues.clear();
     storage.Remove(name);
-    isDirty = false;
+    isDirty = storage.Has(name);  // A file that would not go is emptied by the next save.
 }
 
 bool KeyValueStore::SetMultiKeysScope(const Action<>& action) {

@@ -56,10 +56,14 @@ void ObjectStorage::InitDir() {
     }
 }
 
+bool ObjectStorage::Has(std::string_view key) const {
+    return Disk().Exists(root / dir / key);
+}
+
 bool ObjectStorage::Remove(std::string_view key) {
     const Platform::Path file = root / dir / key;
     unreadable.erase(file);
-    return Disk().Exists(file) && Attempt([&] { Disk().Remove(file); });
+    return Has(key) && Attempt([&] { Disk().Remove(file); });
 }
 
 bool ObjectStorage::RemoveAll() {

@@ -63,6 +63,7 @@ public:
         return Overwrite(key, obj) ? std::optional(std::move(obj)) : std::nullopt;
     }
 
+    bool Has(std::string_view key) const;
     /// Whether there was a file, and it is gone.
     bool Remove(std::string_view key);
     bool RemoveAll();

@@ -9,7 +9,8 @@ namespace {
 
 constexpr int FirstApiLevel = 21;
 /// The release of each API level from the first on; later levels are taken for the last.
-constexpr std::array Releases{"5.0", "5.1", "6.0", "7.0", "7.1", "8.0", "8.1", "9", "10", "11", "12", "12", "13", "14", "15"};
+constexpr std::array Releases{"5.0", "5.1", "6.0", "7.0", "7.1", "8.0", "8.1", "9",
+                              "10",  "11",  "12",  "12",  "13",  "14",  "15"};
 
 }  // namespace
 

@@ -20,7 +20,8 @@ protected:
     static RemoteConfigManager& Config() { return RemoteConfigManager::Instance(); }
 
     void Connect() {
-        server = &host.Provide<Platform::RemoteConfigService>(std::make_shared<Platform::LocalRemoteConfig>(host, file));
+        server =
+            &host.Provide<Platform::RemoteConfigService>(std::make_shared<Platform::LocalRemoteConfig>(host, file));
     }
     void Serve(std::string_view json) { host.files->Write(file, json); }
     void Activate(std::string_view json) {
@@ -29,7 +30,8 @@ protected:
         Tick(2);
     }
     void Fetch(std::string caller) {
-        Config().FetchAsync([this, caller](Error error) { heard.push_back(caller + " " + std::string(EnumName(error))); });
+        Config().FetchAsync(
+            [this, caller](Error error) { heard.push_back(caller + " " + std::string(EnumName(error))); });
     }
     void Listen() {
         Config().AddFetchedForABTestEventListener([this] { heard.emplace_back("usable"); },

@@ -107,7 +107,9 @@ TEST_F(CoreTest, QueuedActionsRunInOrderOnTheMainThreadDespiteAnError) {
 TEST_F(CoreTest, TimingHelpersCallInTheRightTicks) {
     Component& self = ApplicationStatusDetector::Instance();
     std::map<std::string, std::vector<std::int64_t>> ticks;
-    const auto note = [&ticks](const char* name) { return [&ticks, name](auto...) { ticks[name].push_back(Time::Tick()); }; };
+    const auto note = [&ticks](const char* name) {
+        return [&ticks, name](auto...) { ticks[name].push_back(Time::Tick()); };
+    };
     float elapsed = 0;
     DoAfterSeconds(self, 0, note("at once"));
     DoAfterSeconds(self, 1, nullptr);
@@ -127,9 +129,10 @@ TEST_F(CoreTest, TimingHelpersCallInTheRightTicks) {
     DoAfterSecondsRealtime(self, 0.5f, note("real"));
     Tick(60);
 
-    const decltype(ticks) expected{{"at once", {0}}, {"frames", {2}}, {"fixed", {61}}, {"immediate", {0, 60, 120}},
-        {"delayed", {60, 120}}, {"finish", {121}}, {"end of frame", {1, 2}}, {"cycles", {91, 182}}, {"flag", {7}},
-        {"timeout", {181}}, {"real", {230}}};
+    const decltype(ticks) expected{
+        {"at once", {0}},       {"frames", {2}},    {"fixed", {61}},          {"immediate", {0, 60, 120}},
+        {"delayed", {60, 120}}, {"finish", {121}},  {"end of frame", {1, 2}}, {"cycles", {91, 182}},
+        {"flag", {7}},          {"timeout", {181}}, {"real", {230}}};
     EXPECT_EQ(ticks, expected);
     EXPECT_EQ(elapsed, 2);
 }
@@ -151,7 +154,8 @@ protected:
     std::string Download(const std::string& from, std::string_view reply) {
         std::string result;
         const RoutineHandle download = ApplicationStatusDetector::Instance().LoadWebText(
-            from, [&result](auto& text) { result = "text: " + text; }, [&result](auto& why) { result = "error: " + why; });
+            from, [&result](auto& text) { result = "text: " + text; },
+            [&result](auto& why) { result = "error: " + why; });
         int client = -1;
         for (int tick = 0; tick < 10000 && download.IsRunning(); ++tick) {
             Tick();

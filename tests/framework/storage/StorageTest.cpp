@@ -145,6 +145,11 @@ TEST_F(StorageTest, FailedWriteLeavesTheStoreDirtyAndAnErrorRestoresAutoSave) {
 
     Restart();
     EXPECT_EQ(KeyValueStore::Get("Retry").GetInt("a"), 1);
+
+    disk->FailFrom(1, 1);
+    KeyValueStore::Get("Retry").RemoveAll();
+    EXPECT_THAT(log.TakeErrors(), SizeIs(1));
+    EXPECT_TRUE(KeyValueStore::Get("Retry").IsDirty());
 }
 
 TEST_F(StorageTest, DamagedPreferencesAreKeptAsideAndRecoveredFromTheMirror) {

@@ -19,8 +19,14 @@ using testing::SizeIs;
 using ValuesTest = EngineTest;
 
 TEST_F(ValuesTest, TimeSpansAreReadAndSaidInTheProperUnit) {
-    for (const auto& [text, proper] : {std::pair{"90 min", "90.00m"}, {" 1.5 Hours. ", "90.00m"}, {"14d", "2.00w"},
-             {"-3d", "-3.00d"}, {"100s", "100.00s"}, {"300secs", "5.00m"}, {"24h", "24.00h"}, {"0", "0.00ms"}}) {
+    for (const auto& [text, proper] : {std::pair{"90 min", "90.00m"},
+                                       {" 1.5 Hours. ", "90.00m"},
+                                       {"14d", "2.00w"},
+                                       {"-3d", "-3.00d"},
+                                       {"100s", "100.00s"},
+                                       {"300secs", "5.00m"},
+                                       {"24h", "24.00h"},
+                                       {"0", "0.00ms"}}) {
         UnityTimeSpan span = UnityTimeSpan::Parse(text);
         span.ConvertToProperTimeUnit(true);
         EXPECT_EQ(span.ToString(), proper);
@@ -39,8 +45,9 @@ TEST_F(ValuesTest, TimeSpansAreReadAndSaidInTheProperUnit) {
 TEST_F(ValuesTest, UndefinedSpreadsThroughTernaryLogic) {
     using namespace TernaryExtensions;
     using enum Ternary;
-    EXPECT_THAT((std::array{And(False, Undefined), Or(True, Undefined), Or(False, True), Or(False, False), Xor(True, True)}),
-                ElementsAre(Undefined, Undefined, True, False, False));
+    EXPECT_THAT(
+        (std::array{And(False, Undefined), Or(True, Undefined), Or(False, True), Or(False, False), Xor(True, True)}),
+        ElementsAre(Undefined, Undefined, True, False, False));
     EXPECT_THROW(Value(Undefined), std::logic_error);
 }
 
