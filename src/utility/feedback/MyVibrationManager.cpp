@@ -4,20 +4,27 @@
 
 namespace Cordial::QuarryUtilities {
 
+using RoverAvizuv::VibrationManager;
+
 void MyVibrationManager::SetEnable(bool value) {
     enable.SetValue(value);
+    VibrationManager::Instance().SetEnable(value);
 }
 
 bool MyVibrationManager::IsSupported() const {
-    return false;
+    return VibrationManager::Instance().IsSupported();
 }
 
-RoverAvizuv::VibrationType MyVibrationManager::ToFernbaseVivrationType(VibrationType type) {
+VibrationManager::VibrationType MyVibrationManager::ToFernbaseVivrationType(VibrationType type) {
     const bool isKnown = type >= VibrationType::SelectionChange && type <= VibrationType::UnityVibrate;
-    return static_cast<RoverAvizuv::VibrationType>(isKnown ? type : VibrationType::SelectionChange);
+    return static_cast<VibrationManager::VibrationType>(isKnown ? type : VibrationType::SelectionChange);
 }
 
-void MyVibrationManager::Vibrate(VibrationType /*type*/, bool /*vibrateUnSupported*/) {}
+void MyVibrationManager::Vibrate(VibrationType type, bool vibrateUnSupported) {
+    if (IsSupported() || vibrateUnSupported) {
+        VibrationManager::Instance().Vibrate(ToFernbaseVivrationType(type));
+    }
+}
 
 void MyVibrationManager::VibrateCustomVibrate(std::string_view action) {
     if (patternHost) {

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "framework/vibration/VibrationManager.h"
 #include "utility/core/RegisterParameter.h"
 #include "utility/core/Singleton.h"
-
-namespace Cordial::RoverAvizuv {
-enum class VibrationType;
-}
 
 namespace Cordial::QuarryUtilities {
 
@@ -29,7 +26,7 @@ public:
     bool Enable() const { return enable.GetValue(); }
     void SetEnable(bool value);
     bool IsSupported() const;
-    static RoverAvizuv::VibrationType ToFernbaseVivrationType(VibrationType type);
+    static RoverAvizuv::VibrationManager::VibrationType ToFernbaseVivrationType(VibrationType type);
 
     void Vibrate(VibrationType type, bool vibrateUnSupported = false);
     /// Plays a pattern, written as for VibrationAction, on the pattern host.
