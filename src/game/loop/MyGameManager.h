@@ -1,0 +1,82 @@
+#pragma once
+
+#include "game/loop/BaseGameManager.h"
+#include "game/loop/GameTuning.h"
+#include "utility/core/MyUnityEvent.h"
+
+namespace Cordial {
+
+class CameraSettings;
+class PlayerFacade;
+class StageFacade;
+struct SkinInfo;
+
+/// Runs the puzzle: it waits for the remote configuration, then builds, starts and ends one stage after another.
+class MyGameManager : public BaseGameManager<MyGameManager>, public GameTuning {
+public:
+    static constexpr int MaxStageIndex = 4;  ///< Stages in a displayed level.
+
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    void Start() override;
+
+    int CurrentDisplayLevel() const;
+    bool IsBossLevel() const { return CurrentStageIndex == MaxStageIndex - 1; }
+    // Once either is true, it stays so for the rest of the attempt.
+    bool IsGameOver() override;
+    bool IsStageClear();
+
+    void OnGameOver() { isGameOver = true; }
+    void StageSkip();
+    /// Cuts the attempt short, with every routine that runs on this manager, and begins one of the given level.
+    void ChangeLevel(int level);
+    void Retry();
+    void GotoBackLevel();
+    void GotoNextLevel();
+
+    /// Whether a tester's saves are to be dropped; never in a release build.
+    bool ResetOnLaunch() const;
+    void SaveTestPlayID() const;
+
+    Ref<PlayerFacade> Player;
+    Ref<StageFacade> Stage;
+    Ref<CameraSettings> cameraController;
+
+    bool IsInitialized = false;  ///< The start-up wait is over, and the first stage may be shown.
+    bool IsMoveCamera = false;   ///< The last attempt ended with a clear.
+    bool IsSkipStage = false;
+    int CurrentStageIndex = 0;  ///< Within the displayed level; MaxStageIndex right after its last clear.
+    const SkinInfo* skinInfoInGetStage = nullptr;  ///< A phone skin that was won on this stage.
+
+    QuarryUtilities::MyUnityEvent<> endFetchEvent;      ///< The switches are settled, and the loop is about to begin.
+    QuarryUtilities::MyUnityEvent<> lateEndFetchEvent;  ///< In the first attempt, before its screen and its stage.
+
+protected:
+    int MaxContinueCount() const override { return 0; }
+    Routine OneGame() override;
+    void Init() override;
+    void GameStart() override;
+    void GameOver() override;
+    void StageClear() override;
+    Routine SuggestRestart() override;
+
+private:
+    void ApplyRemoteValues();
+    void EndFetch();
+    Routine BeginAfterFetch();
+    Routine CelebrateWithinLevel();
+
+    std::string testPlayID;
+    bool resetOnLaunch = false;
+    bool resetOnVariantTestPlay = false;
+
+    bool isFetchEnded = false;
+    bool lateEndFetchInvoked = false;
+    bool isFailedContinue = false;
+    bool isGameOver = false;
+    bool isStageClear = false;
+};
+
+extern template class BaseGameManager<MyGameManager>;
+
+}  // namespace Cordial

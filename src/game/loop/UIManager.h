@@ -1,0 +1,50 @@
+#pragma once
+
+#include "utility/core/MyUnityEvent.h"
+#include "utility/core/SingletonMonobehaviour.h"
+
+namespace Cordial {
+
+class Canvas;
+class CoinPresenter;
+class GameOverPanel;
+class InGamePanel;
+class LevelProgressGauge;
+class PanelSwitcher;
+class StageClearPanel;
+class TitlePanel;
+
+/// The game loop's one way to the screens. It also measures the canvas for whatever is placed by its size.
+class UIManager : public QuarryUtilities::SingletonMonobehaviour<UIManager> {
+public:
+    static constexpr float Unmeasured = 0.1f;
+
+    void Describe(Fields& fields) override;
+    void Awake() override;
+
+    void OnInitialized();
+    void OnGameStart();
+    void OnGameOver();
+    void OnContinue();
+    /// The stage index has already been advanced.
+    void OnStageClear();
+
+    Ref<TitlePanel> GetTitlePanel() const;
+    Ref<InGamePanel> GetInGamePanel() const;
+    Ref<GameOverPanel> GetGameOverPanel() const;
+    Ref<StageClearPanel> GetStageClearPanel() const;
+
+    Ref<Canvas> UICanvas;
+    Ref<PanelSwitcher> panelSwitcher;
+    QuarryUtilities::MyUnityEvent<> showPhoneSkinWindowEvent;  ///< A window with a reward is about to open.
+
+    Vec2 CanvasSize{};                  ///< Scaled so that its height is the reference height.
+    float ResolutionCoef = Unmeasured;  ///< The reference height over the canvas's.
+    float ReferenceCoefX = Unmeasured;  ///< The width of CanvasSize over the reference width.
+
+private:
+    Ref<LevelProgressGauge> progressGauge;
+    Ref<CoinPresenter> coinPresenter;
+};
+
+}  // namespace Cordial

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace Cordial {
+
+class BackgroundReplicaSkin;
+class Material;
+class PhoneSkin;
+class StageData;
+class StageDataPack;
+class Template;
+
+/// Chooses the stage for the level and builds it: in place, or further ahead with a pan of the camera.
+class StageGenerator : public Component {
+public:
+    /// One order of the stages, which the remote configuration asks for by its ID.
+    class StagePattern : public DataAsset {
+    public:
+        void Describe(Fields& fields) override;
+        void Check() const override;
+
+        std::string ID = "Default";
+        std::vector<AssetRef<StageDataPack>> Packs;
+    };
+
+    /// The game manager's.
+    static Ref<StageGenerator> Instance();
+
+    void Describe(Fields& fields) override;
+
+    void Init(const Action<StageData&>& onStart);
+    /// An unknown ID gives the first pattern. Throws an AssetError when the StageTable does not fit the pattern.
+    void ApplyStagePattern();
+
+    int StageDataCount() const;
+    /// After the last stage the levels go round again, without the stages of the first displayed level.
+    int LevelToStageDataIndex(int level) const;
+    static int GetStageDataIndexByStageTable(int index, std::string_view table);
+    int GetDataIndex(int level) const;
+    /// Null past the end.
+    AssetRef<StageData> GetStageData(int stageIndex) const;
+    std::string CurrentStageName() const;
+
+    /// The current stage stands ahead, and the camera is on its way there.
+    bool IsPanning() const { return pan.has_value(); }
+    SceneObject& CurrentStageParent() const { return *currentStageParent; }
+
+    AssetRef<Material> GetPhoneMaterial(int color) const { return phoneMaterials.at(color); }
+    BackgroundReplicaSkin& BackgroundSkinInfo();
+    void UpdateBackgroundSkin(const Template& skin);
+    void UpdateGeneratedFloor();
+    /// Every phone takes the skin that the store has as its current one.
+    void UpdatePhoneSkin(const PhoneSkin* skin = nullptr);
+
+    std::string CurrentStagePatternID = "Default";
+    std::string StageTable;  ///< Comma-separated: the stage index to play in place of each stage index.
+    AssetRef<StageData> CurrentStage;
+    AssetRef<Template> PuzzlePrefab;
+    bool GeneratedPuzzle = false;
+
+private:
+    /// What a pan leaves behind, and where it takes the camera's rig.
+    struct Pan {
+        Ref<SceneObject> oldFloor;
+        Ref<SceneObject> oldStage;
+        Vec3 destination{};
+        RoutineHandle routine;
+    };
+
+    void UsePattern(const StagePattern& pattern);
+    void MoveAhead();
+    void InitStage();
+    AssetRef<Material> FloorMaterial();
+    void PaintFloor(const AssetRef<Material>& material);
+    void FrameStage();
+    Routine GotoNextStageAnimation();
+    void FinishPan();
+
+    std::vector<AssetRef<StagePattern>> stagePatterns;
+    AssetRef<StageData> adStage;  ///< With isAd, it is played at every level.
+    bool isAd = false;
+    std::vector<AssetRef<Material>> phoneMaterials;  ///< In the order of PhoneColor.
+    AssetRef<Material> bonusStageMat;
+    Ref<SceneObject> floorParent;
+    Ref<SceneObject> currentStageParent;
+    float stageDistance = 50;
+
+    std::vector<AssetRef<StageDataPack>> packs;
+    Ref<BackgroundReplicaSkin> backgroundSkinInfo;
+    std::optional<Pan> pan;
+};
+
+}  // namespace Cordial
