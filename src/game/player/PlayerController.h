@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
+
+namespace Cordial {
+
+class Camera;
+class Plug;
+class PlugSocket;
+
+/// Turns touches into the player's one action: picking a plug up, dragging it, and letting it go.
+class PlayerController : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Start() override;
+
+    Ref<Plug> draggingPlug;  ///< The one picked up last, also after the drag.
+    bool isDraging = false;
+    Vec3 offset{0, 1.5f, 2};    ///< From the floor under the finger to the held plug, so that the finger hides nothing.
+    Event<Plug&> OnPlugIn;      ///< Just before a dropped plug goes in.
+    bool IsFoundMouse = false;  ///< A mouse saw the plug go in, which then gives no power.
+    bool GotPuzzle = false;     ///< A puzzle piece was taken on this stage.
+
+private:
+    void OnTouchStart();
+    void OnTouching();
+    void OnTouchEnd();
+    Ray FingerRay() const;
+    void PlugIn(Plug& plug, PlugSocket& socket);
+
+    Ref<Camera> mainCamera;
+};
+
+}  // namespace Cordial

@@ -1,0 +1,7 @@
+#include "game/stage/StageObject.h"
+
+namespace Cordial {
+
+REGISTER_COMPONENT(StageObject);
+
+}  // namespace Cordial
