@@ -1,12 +1,9 @@
 #include "game/stage/NoBatteryObject.h"
 
 #include "engine/assets/Fields.h"
-#include "game/loop/MyGameManager.h"
 #include "game/stage/HookUpObject.h"
 #include "game/stage/MyRope.h"
 #include "game/stage/Plug.h"
-#include "game/stage/StageFacade.h"
-#include "game/stage/StageGenerator.h"
 
 namespace Cordial {
 
@@ -45,7 +42,7 @@ void NoBatteryObject::InitRope() {
 }
 
 AssetRef<Material> NoBatteryObject::ColorMaterial() const {
-    return MyGameManager::Instance()->Stage->Generator->GetPhoneMaterial(static_cast<int>(color));
+    return Assets::Load<Material>("Materials/Powered/" + std::string(EnumName(color)));
 }
 
 }  // namespace Cordial
