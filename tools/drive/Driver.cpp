@@ -1,9 +1,13 @@
 #include "drive/Driver.h"
 
+#include "drive/PuzzleCommands.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/Preferences.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiSystem.h"
+#include "game/loop/MyGameManager.h"
+#include "utility/coins/MyUserDataManager.h"
 
 #include <charconv>
 #include <iomanip>
@@ -50,6 +54,18 @@ Options WithDataFolder(Options options, const Platform::Path& fallback) {
     return options;
 }
 
+void Prepare(const DriverOptions& options) {
+    if (options.level) {
+        Preferences::Current().SetInt(MyGameManager::LevelKey, *options.level);
+    }
+    if (options.coins) {
+        Preferences::Current().SetInt(QuarryUtilities::MyUserDataManager::CoinKey, *options.coins);
+    }
+    if (options.prepare) {
+        options.prepare();
+    }
+}
+
 }  // namespace
 
 const std::string& Arguments::Word(size_t index) const {
@@ -78,8 +94,9 @@ Driver::Driver(DriverOptions options)
       clock(std::make_shared<Platform::VirtualClock>(options.now)),
       application(WithDataFolder(std::move(options.game), temporaryFolder.Location())) {
     application.host.clock = clock;
-    application.Launch(options.prepare);
+    application.Launch([&options] { Prepare(options); });
     DefineBasicCommands();
+    DefinePuzzleCommands(*this);
 }
 
 void Driver::DefineBasicCommands() {
@@ -135,6 +152,7 @@ Json Driver::State() const {
                               {"scene", Scene::Current().Name()},
                               {"errors", errorCount.load()},
                               {"objects", Scene::Current().ObjectCount()}};
+    state.Merge(PuzzleState());
     Json buttons = Json::Array();
     for (const ReachableButton& button : UiSystem::Current().Stack().ReachableButtons()) {
         buttons.Add(Json::Object{
@@ -151,6 +169,7 @@ void Driver::Tick() {
     if (runtime.IsQuitting()) {
         throw CommandError(runtime.Failure().value_or("the game has quit"));
     }
+    ticked.Invoke();
 }
 
 void Driver::Wait(float seconds) {

@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "engine/math/Math.h"
+#include "engine/scene/Event.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 
@@ -35,6 +36,8 @@ private:
 struct DriverOptions {
     Options game;  ///< Without a data folder, the run gets a temporary one.
     DateTime now = std::chrono::local_days(std::chrono::year(2030) / 1 / 1) + std::chrono::hours(12);
+    std::optional<int> level;  ///< Saved before the launch, as are the coins.
+    std::optional<int> coins;
     Action<> prepare;  ///< Runs before the launch: the place to lay out saves and stand-ins.
 };
 
@@ -61,6 +64,8 @@ public:
     void Move(Vec2 position);
     void Up();
     void Press(std::string_view buttonName);
+
+    Event<> ticked;
 
 private:
     struct Definition {

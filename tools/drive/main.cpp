@@ -38,6 +38,8 @@ int Drive(int argc, char** argv) {
         {"script", "Commands, one a line; without it they come from standard input", openScript},
         {"--seed", "Seeds every random source", [&](const auto& text) { options.game.seed = ParseInt(text); }},
         {"--now", "The local clock at launch", [&](const auto& text) { options.now = ParseNow(text); }},
+        {"--level", "The saved level at launch", [&](const auto& text) { options.level = ParseInt(text); }},
+        {"--coins", "The saved coins at launch", [&](const auto& text) { options.coins = ParseInt(text); }},
     };
     if (const auto status = ParseOptions(argc, argv, "Plays Cordial with a scripted finger.", options.game, extras)) {
         return *status;

@@ -9,6 +9,8 @@ namespace Cordial::QuarryUtilities {
 /// The coin balance and the first-run flags, which the puzzle and the island share.
 class MyUserDataManager : public SingletonMonobehaviour<MyUserDataManager> {
 public:
+    static constexpr const char* CoinKey = "CoinNum";
+
     void Describe(Fields& fields) override;
     void Awake() override;
 
@@ -32,7 +34,7 @@ public:
     Ref<CoinPresenter> coinPresenter;  ///< Empty outside the main scene.
 
 private:
-    RegisterIntParameter currentCoinNum{"CoinNum", 0};
+    RegisterIntParameter currentCoinNum{CoinKey, 0};
     RegisterBoolParameter isEarnedRewadSkin{"IsEarnedRewardSkin", false};
     bool isSecondOpenGame = false;
     bool isInitialized = false;

@@ -1,0 +1,241 @@
+#include "game/loop/MyGameManager.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/assets/Fields.h"
+#include "framework/config/RemoteConfigManager.h"
+#include "framework/user/StageScoreManager.h"
+#include "game/camera/CameraSettings.h"
+#include "game/loop/PositiveWordDisplayer.h"
+#include "game/loop/UIManager.h"
+#include "game/player/PlayerFacade.h"
+#include "game/screens/StageClearPanel.h"
+#include "game/skins/SkinDataManager.h"
+#include "game/stage/StageData.h"
+#include "game/stage/StageFacade.h"
+#include "game/stage/StageGenerator.h"
+#include "platform/Host.h"
+#include "utility/core/MyPlayerPrefs.h"
+#include "utility/feedback/MyVibrationManager.h"
+
+namespace Cordial {
+
+using RoverAvizuv::RemoteConfig::RemoteConfigManager;
+using RoverAvizuv::StageSystem::StageScoreManager;
+namespace MyPlayerPrefs = QuarryUtilities::MyPlayerPrefs;
+
+namespace {
+
+constexpr std::string_view KeyTestPlayID = "TestPlayID";
+constexpr double ShortestStartUpSeconds = 0.75;
+constexpr float ClearParticleDelay = 0.75f;
+constexpr float ClearParticleSeconds = 0.5f;
+
+}  // namespace
+
+REGISTER_COMPONENT(MyGameManager);
+
+void MyGameManager::Describe(Fields& fields) {
+    BaseGameManager::Describe(fields);
+    fields.Require("player", Player).Require("stage", Stage).Require("cameraConroller", cameraController);
+    fields.Add("testPlayID", testPlayID).Add("resetOnLaunch", resetOnLaunch);
+    fields.Add("resetOnVariantTestPlay", resetOnVariantTestPlay);
+    DescribeTuning(fields);
+}
+
+void MyGameManager::Awake() {
+    BaseGameManager::Awake();
+    if (IsInstance()) {
+        QuarryUtilities::MyVibrationManager::Instance().SetPatternHost(*this);
+    }
+}
+
+void MyGameManager::Start() {
+    Runtime::Host().screen.targetFrameRate = Time::TicksPerSecond;
+    IsMoveCamera = false;
+    RemoteConfigManager::Instance().AddFetchedForABTestEventListener(
+        [self = Ref(this)] {
+            if (self) {
+                self->ApplyRemoteValues();
+                self->EndFetch();
+            }
+        },
+        [self = Ref(this)](RemoteConfigManager::Error) {
+            if (self) {
+                self->EndFetch();
+            }
+        });
+    StartRoutine(BeginAfterFetch());
+}
+
+void MyGameManager::ApplyRemoteValues() {
+    const RemoteConfigManager& config = RemoteConfigManager::Instance();
+    Stage->Generator->CurrentStagePatternID = config.GetString("stage_pattern_id", "V1.9-A");
+    ReadTuning(config);
+    Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
+    skins.SkinViwerTypeId = config.GetInt("skinview_type_id", 0);
+    skins.IsStepupPrice = config.GetBool("is_stepup_skinprice", false);
+}
+
+void MyGameManager::EndFetch() {
+    Stage->Generator->ApplyStagePattern();
+    isFetchEnded = true;
+}
+
+Routine MyGameManager::BeginAfterFetch() {
+    const double fetchStartTime = Time::Now();
+    co_await Until([this] { return isFetchEnded; });
+    lateEndFetchInvoked = false;
+    endFetchEvent.Invoke();
+    BaseGameManager::Start();
+
+    // Not a routine, which an early ChangeLevel would stop, leaving the title covered for good.
+    const double secondsLeft = std::max(fetchStartTime + ShortestStartUpSeconds - Time::Now(), 0.0);
+    Sequence(*this).AppendInterval(static_cast<float>(secondsLeft)).AppendCallback([this] { IsInitialized = true; });
+}
+
+Routine MyGameManager::OneGame() {
+    Init();
+    co_await SuggestStart();
+    GameStart();
+
+    bool isCleared = false;
+    do {
+        while (!isCleared && !IsGameOver()) {
+            co_await NextFrame();
+            isCleared = IsStageClear();
+        }
+        if (isCleared) {
+            StageClear();
+            break;
+        }
+        GameOver();
+        if (!CanContinue()) {
+            break;
+        }
+        co_await SuggestContinue();
+        if (isContinueRequested != ContinueRequestType::Continue) {
+            co_return;
+        }
+        Continue();
+    } while (!isFailedContinue);
+
+    co_await SuggestRestart();
+}
+
+void MyGameManager::Init() {
+    BaseGameManager::Init();
+    if (UseLevelSystem) {
+        CurrentStageIndex = SaturatingAdd(CurrentLevel(), -1) % MaxStageIndex;
+    }
+    if (!std::exchange(lateEndFetchInvoked, true)) {
+        lateEndFetchEvent.Invoke();
+    }
+    uiManager->OnInitialized();
+    Player->Init();
+    Stage->Init();
+    isGameOver = isStageClear = IsSkipStage = isFailedContinue = false;
+}
+
+void MyGameManager::GameStart() {
+    BaseGameManager::GameStart();
+    Stage->OnGameStart();
+    StageScoreManager::Default().StartStage(CurrentLevel());
+}
+
+void MyGameManager::GameOver() {
+    BaseGameManager::GameOver();
+    IsMoveCamera = false;
+    Stage->OnGameEnd();
+    StageScoreManager::Default().Fail(CurrentLevel());
+}
+
+void MyGameManager::StageClear() {
+    CurrentState = GameState::StageClear;
+    if (UseLevelSystem) {
+        ++CurrentStageIndex;
+    }
+    if (!IsSkipStage) {
+        PositiveWordDisplayer::Instance()->ShowWord();
+    }
+    uiManager->OnStageClear();
+    IsMoveCamera = true;
+    Stage->OnGameEnd();
+    StageScoreManager::Default().Success(CurrentLevel(), 0, 0);
+    currentLevel.SetValue(SaturatingAdd(CurrentLevel(), 1));
+}
+
+Routine MyGameManager::SuggestRestart() {
+    if (UseLevelSystem && CurrentStageIndex < MaxStageIndex && CurrentState != GameState::GameOver) {
+        co_await CelebrateWithinLevel();
+    } else {
+        co_await BaseGameManager::SuggestRestart();
+    }
+}
+
+Routine MyGameManager::CelebrateWithinLevel() {
+    co_await Seconds(ClearParticleDelay);
+    uiManager->GetStageClearPanel()->ShowClearParticle();
+    co_await Seconds(ClearParticleSeconds);
+}
+
+int MyGameManager::CurrentDisplayLevel() const {
+    return UseLevelSystem ? SaturatingAdd(CurrentLevel(), -1) / MaxStageIndex + 1 : CurrentLevel();
+}
+
+bool MyGameManager::IsGameOver() {
+    // The plugs of a stage that the camera has not reached yet are out of view through no fault of the player's.
+    if (!Stage->Generator->IsPanning() && Stage->Generator->CurrentStage->IsGameOver()) {
+        isGameOver = true;
+    }
+    return isGameOver;
+}
+
+bool MyGameManager::IsStageClear() {
+    if (Stage->Generator->CurrentStage->IsClear()) {
+        isStageClear = true;
+    }
+    return isStageClear;
+}
+
+void MyGameManager::StageSkip() {
+    isStageClear = IsSkipStage = true;
+    if (CurrentState == GameState::GameOver) {
+        StageClear();
+    }
+}
+
+void MyGameManager::ChangeLevel(int level) {
+    IsMoveCamera = false;
+    currentLevel.SetValue(level);
+    // Before the loop has begun, the start-up must go on: it will begin with this level.
+    if (uiManager) {
+        StopAllRoutines();
+        StartRoutine(GameLoop());
+    }
+}
+
+void MyGameManager::Retry() {
+    ChangeLevel(CurrentLevel());
+}
+
+void MyGameManager::GotoBackLevel() {
+    ChangeLevel(SaturatingAdd(CurrentLevel(), -1));
+}
+
+void MyGameManager::GotoNextLevel() {
+    ChangeLevel(SaturatingAdd(CurrentLevel(), 1));
+}
+
+bool MyGameManager::ResetOnLaunch() const {
+    return Runtime::Host().device.isDebugBuild &&
+           (resetOnLaunch ||
+            (resetOnVariantTestPlay && MyPlayerPrefs::LoadString(KeyTestPlayID, "none") != testPlayID));
+}
+
+void MyGameManager::SaveTestPlayID() const {
+    if (Runtime::Host().device.isDebugBuild) {
+        MyPlayerPrefs::SaveString(KeyTestPlayID, testPlayID);
+    }
+}
+
+}  // namespace Cordial

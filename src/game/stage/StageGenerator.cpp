@@ -1,0 +1,236 @@
+#include "game/stage/StageGenerator.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Template.h"
+#include "game/camera/CameraSettings.h"
+#include "game/loop/MyGameManager.h"
+#include "game/skins/BackgroundReplicaSkin.h"
+#include "game/skins/SkinDataManager.h"
+#include "game/stage/StageData.h"
+#include "game/stage/StageFacade.h"
+#include "game/stage/StageObject.h"
+#include "platform/Strings.h"
+#include "utility/easing/Easing.h"
+#include "utility/routines/QBUtilities.h"
+
+namespace Cordial {
+
+using namespace QuarryUtilities;
+
+namespace {
+
+constexpr int OpeningStages = MyGameManager::MaxStageIndex;  ///< Played once, and left out of the later rounds.
+constexpr int LevelFloorColors = 5;
+constexpr float PanDelay = 0.1f;
+constexpr float PanSeconds = 0.75f;
+
+int CountStages(const std::vector<AssetRef<StageDataPack>>& packs) {
+    int count = 0;
+    for (const AssetRef<StageDataPack>& pack : packs) {
+        count += pack->Count();
+    }
+    return count;
+}
+
+CameraSettings& Rig() {
+    return *MyGameManager::Instance()->cameraController;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(StageGenerator);
+
+void StageGenerator::StagePattern::Describe(Fields& fields) {
+    fields.Add("ID", ID).Require("Packs", Packs);
+}
+
+void StageGenerator::StagePattern::Check() const {
+    if (CountStages(Packs) <= OpeningStages) {
+        throw FieldError(fmt::format("the pattern \"{}\" needs at least {} stages", ID, OpeningStages + 1));
+    }
+}
+
+Ref<StageGenerator> StageGenerator::Instance() {
+    return MyGameManager::Instance()->Stage->Generator;
+}
+
+void StageGenerator::Describe(Fields& fields) {
+    fields.Require("stagePatterns", stagePatterns).Add("CurrentStagePatternID", CurrentStagePatternID);
+    fields.Add("StageTable", StageTable).Add("adStage", adStage).Add("isAd", isAd);
+    fields.Require("phoneMaterials", phoneMaterials).Require("bonusStageMat", bonusStageMat);
+    fields.Require("floorParent", floorParent).Require("currentStageParent", currentStageParent);
+    fields.Add("stageDistance", stageDistance).Add("puzzlePrefab", PuzzlePrefab);
+}
+
+void StageGenerator::ApplyStagePattern() {
+    const auto found =
+        std::ranges::find(stagePatterns, CurrentStagePatternID, [](const auto& pattern) { return pattern->ID; });
+    if (found != stagePatterns.end()) {
+        Log::Info("current stage pattern: {}", CurrentStagePatternID);
+        UsePattern(**found);
+    } else {
+        Log::Info("not found stage pattern {}", CurrentStagePatternID);
+        UsePattern(*stagePatterns.at(0));
+    }
+}
+
+void StageGenerator::UsePattern(const StagePattern& pattern) {
+    packs = pattern.Packs;
+    for (int index = 0; index < StageDataCount(); ++index) {
+        if (const int entry = GetStageDataIndexByStageTable(index, StageTable); !GetStageData(entry)) {
+            throw AssetError(fmt::format("Scenes/{}.json: {}: StageTable: the pattern \"{}\" has no stage {}",
+                                         Scene::Current().Name(), Path(), pattern.ID, entry));
+        }
+    }
+}
+
+int StageGenerator::StageDataCount() const {
+    return CountStages(packs);
+}
+
+int StageGenerator::LevelToStageDataIndex(int level) const {
+    const int count = StageDataCount();
+    if (level <= count) {
+        return std::max(level, 1) - 1;
+    }
+    return OpeningStages + (level - count - 1) % (count - OpeningStages);
+}
+
+int StageGenerator::GetStageDataIndexByStageTable(int index, std::string_view table) {
+    const std::vector<std::string> entries = Strings::Split(table, ',');
+    return index >= 0 && index < std::ssize(entries) ? Strings::Parse<int>(entries[index]).value_or(index) : index;
+}
+
+int StageGenerator::GetDataIndex(int level) const {
+    return GetStageDataIndexByStageTable(LevelToStageDataIndex(level), StageTable);
+}
+
+AssetRef<StageData> StageGenerator::GetStageData(int stageIndex) const {
+    if (isAd) {
+        return adStage;
+    }
+    for (const AssetRef<StageDataPack>& pack : packs) {
+        if (stageIndex < pack->Count()) {
+            return stageIndex < 0 ? nullptr : pack->Stages[stageIndex];
+        }
+        stageIndex -= pack->Count();
+    }
+    return nullptr;
+}
+
+std::string StageGenerator::CurrentStageName() const {
+    return CurrentStage->ShortName();
+}
+
+void StageGenerator::Init(const Action<StageData&>& onStart) {
+    FinishPan();
+    if (packs.empty()) {
+        UsePattern(*stagePatterns.at(0));
+    }
+    const MyGameManager& game = *MyGameManager::Instance();
+    CurrentStage = GetStageData(GetDataIndex(game.CurrentLevel()));
+    GeneratedPuzzle = false;
+
+    if (game.IsMoveCamera && game.IsAdAfterShowNextStage) {
+        MoveAhead();
+    } else {
+        FrameStage();
+    }
+    InitStage();
+    if (onStart) {
+        onStart(*CurrentStage);
+    }
+    for (const Ref<StageObject>& prop : CurrentStage->OtherObjects) {
+        prop->OnStageStart();
+    }
+}
+
+void StageGenerator::MoveAhead() {
+    const Vec3 step = stageDistance * Axis::Forward;
+    pan = Pan{floorParent, currentStageParent, Rig().Owner().Position() + step};
+
+    const Vec3 place = floorParent->Position() + step;
+    floorParent = Instantiate(*floorParent, {.parent = &Owner(), .position = Owner().ToLocal(place)});
+    currentStageParent = SceneObject::Create(currentStageParent->name, &Owner());
+    currentStageParent->SetSiblingIndex(0);
+    currentStageParent->SetPosition(place);
+    pan->routine = StartRoutine(GotoNextStageAnimation());
+}
+
+void StageGenerator::InitStage() {
+    PaintFloor(FloorMaterial());
+    CurrentStage->Init(*currentStageParent);
+}
+
+AssetRef<Material> StageGenerator::FloorMaterial() {
+    const MyGameManager& game = *MyGameManager::Instance();
+    if (!game.UseLevelSystem) {
+        return BackgroundSkinInfo().GetMat(CurrentStage->floorColor);
+    }
+    if (CurrentStage->IsCoinStage || (CurrentStage->IsBonusStage && game.IsBossLevel())) {
+        return bonusStageMat;
+    }
+    return BackgroundSkinInfo().GetMat(static_cast<FloorColor>((game.CurrentDisplayLevel() - 1) % LevelFloorColors));
+}
+
+void StageGenerator::PaintFloor(const AssetRef<Material>& material) {
+    for (Renderer* floor : floorParent->GetComponentsInChildren<Renderer>()) {
+        floor->SetMaterial(material);
+    }
+}
+
+void StageGenerator::FrameStage() {
+    Rig().distanceZ = CurrentStage->CameraDistanceZ;
+    Rig().Refresh();
+}
+
+Routine StageGenerator::GotoNextStageAnimation() {
+    co_await Seconds(PanDelay);
+    // The change of distance is spread over the pan: the rig begins where it leaves the camera as it stands.
+    const Vec3 cameraBefore = Rig().GetCameraTf().Position();
+    FrameStage();
+    const Vec3 start = Rig().Owner().Position() + cameraBefore - Rig().GetCameraTf().Position();
+    co_await QBUtilities::ScalableFloatLerp(PanSeconds, [&](float t) {
+        Rig().Owner().SetPosition(Lerp(start, pan->destination, Easing::OutQuad(t)));
+    });
+    FinishPan();
+}
+
+void StageGenerator::FinishPan() {
+    if (const std::optional<Pan> finished = std::exchange(pan, std::nullopt)) {
+        finished->routine.Stop();
+        Rig().Owner().SetPosition(finished->destination);
+        finished->oldStage->Destroy();
+        finished->oldFloor->Destroy();
+    }
+}
+
+BackgroundReplicaSkin& StageGenerator::BackgroundSkinInfo() {
+    if (!backgroundSkinInfo) {
+        const auto skin = Wicker::SkinDataManager::Instance().GetCurrentSkin(SkinGroup::Background);
+        backgroundSkinInfo = Instantiate<BackgroundReplicaSkin>(*skin);
+    }
+    return *backgroundSkinInfo;
+}
+
+void StageGenerator::UpdateBackgroundSkin(const Template& skin) {
+    if (backgroundSkinInfo) {
+        backgroundSkinInfo->Owner().Destroy();
+    }
+    backgroundSkinInfo = Instantiate<BackgroundReplicaSkin>(skin, {.position = Vec3(0), .rotation = NoRotation});
+    UpdateGeneratedFloor();
+}
+
+void StageGenerator::UpdateGeneratedFloor() {
+    PaintFloor(BackgroundSkinInfo().GetMat(CurrentStage->floorColor));
+}
+
+void StageGenerator::UpdatePhoneSkin(const PhoneSkin* /*skin*/) {
+    for (const Ref<NoBatteryObject>& object : CurrentStage->objects) {
+        CurrentStage->SetPhoneSkin(*object);
+    }
+}
+
+}  // namespace Cordial

@@ -1,0 +1,307 @@
+#include "drive/PuzzleCommands.h"
+
+#include "drive/Driver.h"
+#include "engine/assets/Fields.h"
+#include "engine/assets/Preferences.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
+#include "game/loop/MyGameManager.h"
+#include "game/loop/UIManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerFacade.h"
+#include "game/screens/TitlePanel.h"
+#include "game/stage/NoBatteryObject.h"
+#include "game/stage/Plug.h"
+#include "game/stage/PlugSocket.h"
+#include "game/stage/StageData.h"
+#include "game/stage/StageGenerator.h"
+#include "utility/coins/MyUserDataManager.h"
+#include "utility/input/TouchPanel.h"
+
+#include <set>
+
+namespace Cordial {
+namespace {
+
+constexpr size_t MostDragArguments = 34;
+constexpr float FingerSpeed = 40;      ///< Units of the floor in a second.
+constexpr float RestingStep = 0.01f;   ///< A held plug that moves less in a tick has come as near as it can.
+constexpr float CarrySeconds = 3;      ///< The longest that a finger waits for its plug.
+constexpr float SettleSeconds = 0.3f;  ///< For a plug to sink into its socket, or to land.
+constexpr float OutcomeSeconds = 20;
+constexpr float AdvanceSeconds = 60;
+constexpr float StuckSeconds = 5;  ///< A stage that is still being played after so long is given up.
+
+/// The buttons that lead back to a stage, the first of them most wanted.
+constexpr std::array WaysOn{"Accept", "CloseAd", "CloseSettings", "Decline", "Restart", "Next", "Back"};
+
+MyGameManager& Game() {
+    return *MyGameManager::Instance();
+}
+
+bool HasStage() {
+    return MyGameManager::Existing() && StageGenerator::Instance()->CurrentStage;
+}
+
+StageData& Stage() {
+    if (!HasStage()) {
+        throw CommandError("no stage stands");
+    }
+    return *StageGenerator::Instance()->CurrentStage;
+}
+
+SceneObject& StageRoot() {
+    return StageGenerator::Instance()->CurrentStageParent();
+}
+
+/// Those of the powered objects, then those of the extension leads.
+std::vector<Ref<Plug>> Plugs() {
+    std::vector<Ref<Plug>> plugs = Stage().PlugList;
+    for (Plug* plug : StageRoot().GetComponentsInChildren<Plug>(Search::All)) {
+        if (std::ranges::count(plugs, plug, &Ref<Plug>::Get) == 0) {
+            plugs.emplace_back(plug);
+        }
+    }
+    return plugs;
+}
+
+template <class T>
+Ref<T> Pick(const std::vector<Ref<T>>& list, int index) {
+    if (index < 0 || index >= std::ssize(list) || !list[index]) {
+        throw CommandError(fmt::format("there is no {} {}", TypeName<T>(), index));
+    }
+    return list[index];
+}
+
+template <class T>
+Json IndexOf(const std::vector<Ref<T>>& list, const Ref<T>& item) {
+    const auto found = std::ranges::find(list, item.Get(), &Ref<T>::Get);
+    return item && found != list.end() ? Json(found - list.begin()) : Json();
+}
+
+Vec2 OnScreen(Vec3 point) {
+    return Ref(Camera::Main())->WorldToScreenPoint(point);
+}
+
+/// The middle of the plug's body; its own position is at the tips of its pins.
+Vec3 GripOf(const Plug& plug) {
+    Vec3 sum{};
+    for (const Ref<Collider>& collider : plug.Colliders) {
+        sum += collider->Owner().ToWorld(collider->center);
+    }
+    return plug.Colliders.empty() ? plug.Owner().Position() : sum / static_cast<float>(plug.Colliders.size());
+}
+
+/// The point of the floor under a finger whose plug hovers over the place.
+Vec3 FingerFor(Vec3 place) {
+    const Vec3 finger = place - Game().Player->Controller->offset;
+    return {finger.x, 0, finger.z};
+}
+
+Json PixelJson(Vec3 point) {
+    return ToJson(glm::round(OnScreen(point)));
+}
+
+Json PlaceJson(const Component& thing) {
+    constexpr float Precision = 100;
+    return ToJson(glm::round(thing.Owner().Position() * Precision) / Precision);
+}
+
+Json PlugsJson() {
+    Json list = Json::Array();
+    for (const Ref<Plug>& plug : Plugs()) {
+        list.Add(!plug ? Json()
+                       : Json::Object{{"at", PixelJson(GripOf(*plug))},
+                                      {"world", PlaceJson(*plug)},
+                                      {"socket", IndexOf(Stage().sockets, plug->ConnectingSocket)}});
+    }
+    return list;
+}
+
+Json SocketsJson() {
+    Json list = Json::Array();
+    for (const Ref<PlugSocket>& socket : Stage().sockets) {
+        list.Add(!socket ? Json()
+                         : Json::Object{{"at", PixelJson(socket->Owner().Position())},
+                                        {"aim", PixelJson(FingerFor(socket->Owner().Position()))},
+                                        {"world", PlaceJson(*socket)},
+                                        {"plug", IndexOf(Plugs(), socket->ConnectingPlug)}});
+    }
+    return list;
+}
+
+Json PoweredJson() {
+    Json list = Json::Array();
+    for (const Ref<NoBatteryObject>& object : Stage().objects) {
+        list.Add(!object ? Json() : Json::Object{{"type", object->Type().Name()}, {"done", object->IsConnecting}});
+    }
+    return list;
+}
+
+Json ComponentsJson() {
+    std::set<std::string> names;
+    for (const Component* component : StageRoot().GetComponentsInChildren<Component>(Search::All)) {
+        names.insert(component->Type().Name());
+    }
+    return Json::Array(names.begin(), names.end());
+}
+
+/// A finger that holds a plug.
+class Carry {
+public:
+    Carry(Driver& driver, int plugIndex) : driver(driver), plug(Pick(Plugs(), plugIndex)) {
+        const Vec3 grip = GripOf(*plug);
+        driver.Down(OnScreen(grip));
+        if (const PlayerController& player = *Game().Player->Controller;
+            !player.isDraging || player.draggingPlug.Get() != plug.Get()) {
+            driver.Up();
+            throw CommandError(fmt::format("a touch on the plug {} did not pick it up", plugIndex));
+        }
+        finger = FingerFor(plug->Owner().Position());
+    }
+
+    /// Through the stage's own x and z, given in pairs from the argument `first` on.
+    void Through(const Arguments& arguments, size_t first) {
+        for (size_t index = first; index < arguments.Count(); index += 2) {
+            const Vec2 point = arguments.Point(index);
+            To([&] { return StageRoot().ToWorld({point.x, 0, point.y}); });
+        }
+    }
+
+    /// Until the plug hovers over the place, which may move, or can get no nearer.
+    void To(const std::function<Vec3()>& place) {
+        for (float waited = 0; plug && waited < CarrySeconds;) {
+            const Vec3 goal = FingerFor(place());
+            const Vec3 before = FingerFor(plug->Owner().Position());
+            finger = MoveTowards(finger, goal, FingerSpeed * Time::TickSeconds);
+            driver.Move(OnScreen(finger));
+            if (glm::distance(finger, goal) < RestingStep) {
+                if (waited > 0 && plug && glm::distance(FingerFor(plug->Owner().Position()), before) < RestingStep) {
+                    return;
+                }
+                waited += Time::TickSeconds;
+            }
+        }
+    }
+
+    void Release() {
+        driver.Up();
+        driver.Wait(SettleSeconds);
+    }
+
+private:
+    Driver& driver;
+    Ref<Plug> plug;
+    Vec3 finger{};  ///< On the floor.
+};
+
+void Drag(Driver& driver, const Arguments& arguments) {
+    const Ref<PlugSocket> socket = Pick(Stage().sockets, arguments.Integer(1));
+    Carry carry(driver, arguments.Integer(0));
+    carry.Through(arguments, 2);
+    carry.To([socket] { return socket->Owner().Position(); });
+    carry.Release();
+}
+
+void Drop(Driver& driver, const Arguments& arguments) {
+    Carry carry(driver, arguments.Integer(0));
+    carry.Through(arguments, 1);
+    carry.Release();
+}
+
+bool IsStageReady() {
+    if (!HasStage() || Game().CurrentState != GameState::Ready || StageGenerator::Instance()->IsPanning() ||
+        UIManager::Instance()->GetTitlePanel()->IsCovering()) {
+        return false;
+    }
+    const Graphic* front = UiSystem::Current().Stack().HitTest(UiSystem::ScreenRect().Center());
+    return front && front->GetComponent<QuarryUtilities::TouchPanel>();
+}
+
+bool TryPress(Driver& driver, std::span<const char* const> names) {
+    const std::vector<ReachableButton> buttons = UiSystem::Current().Stack().ReachableButtons();
+    for (const char* name : names) {
+        if (std::ranges::any_of(buttons, [&](const auto& button) { return button.name == name && button.isEnabled; })) {
+            driver.Press(name);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Advance(Driver& driver) {
+    const double start = Time::RealNow();
+    driver.WaitUntil(
+        [&] {
+            if (IsStageReady()) {
+                return true;
+            }
+            const bool isStuck =
+                HasStage() && Game().CurrentState == GameState::InGame && Time::RealNow() - start > StuckSeconds;
+            if (!TryPress(driver, WaysOn) && isStuck) {
+                TryPress(driver, std::array{"Retry"});
+            }
+            return false;
+        },
+        AdvanceSeconds, "a stage to stand ready");
+}
+
+void PlayRecord(Driver& driver, std::vector<std::string> StageData::* record, GameState outcome) {
+    const StageData& stage = Stage();
+    if ((stage.*record).empty()) {
+        throw CommandError(fmt::format("{} has none recorded", stage.Name()));
+    }
+    const auto hasEnded = [] {
+        return Game().CurrentState == GameState::StageClear || Game().CurrentState == GameState::GameOver;
+    };
+    if (hasEnded()) {
+        throw CommandError("the attempt has already ended");
+    }
+    // The game moves on by itself, perhaps within a line, so every tick is watched.
+    std::optional<GameState> end;
+    const Object watching;
+    driver.ticked.AddListener(watching, [&] {
+        if (!end && hasEnded()) {
+            end = Game().CurrentState;
+        }
+    });
+    for (auto line = (stage.*record).begin(); line != (stage.*record).end() && !end; ++line) {
+        if (const Json answer = driver.Execute(*line); answer["error"].IsString()) {
+            throw CommandError(fmt::format("{}: {}", stage.Name(), answer["error"].AsString()));
+        }
+    }
+    driver.WaitUntil([&] { return end.has_value(); }, OutcomeSeconds, stage.Name() + " to end");
+    if (end != outcome) {
+        throw CommandError(fmt::format("{} ended in {}", stage.Name(), EnumName(*end)));
+    }
+}
+
+}  // namespace
+
+void DefinePuzzleCommands(Driver& driver) {
+    driver.Define("drag", MostDragArguments, [&](const Arguments& arguments, Json&) { Drag(driver, arguments); });
+    driver.Define("drop", MostDragArguments, [&](const Arguments& arguments, Json&) { Drop(driver, arguments); });
+    driver.Define("advance", 0, [&](const Arguments&, Json&) { Advance(driver); });
+    driver.Define("solve", 0,
+                  [&](const Arguments&, Json&) { PlayRecord(driver, &StageData::solution, GameState::StageClear); });
+    driver.Define("blunder", 0,
+                  [&](const Arguments&, Json&) { PlayRecord(driver, &StageData::blunder, GameState::GameOver); });
+}
+
+Json PuzzleState() {
+    const bool hasStage = HasStage();
+    const auto listOf = [hasStage](Json (*make)()) { return hasStage ? make() : Json::Array(); };
+    const Preferences& saved = Preferences::Current();
+    return Json::Object{{"gameState", hasStage ? Json(EnumName(Game().CurrentState)) : Json()},
+                        {"level", saved.GetInt(MyGameManager::LevelKey, 1)},
+                        {"stage", hasStage ? Json(Stage().ShortName()) : Json()},
+                        {"coins", saved.GetInt(QuarryUtilities::MyUserDataManager::CoinKey)},
+                        {"plugs", listOf(PlugsJson)},
+                        {"sockets", listOf(SocketsJson)},
+                        {"powered", listOf(PoweredJson)},
+                        {"components", listOf(ComponentsJson)}};
+}
+
+}  // namespace Cordial

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/Json.h"
+
+namespace Cordial {
+
+class Driver;
+
+/// Teaches a driver to play the puzzle: drag, drop, advance, solve and blunder.
+void DefinePuzzleCommands(Driver& driver);
+
+/// The puzzle's fields of the driver's state.
+Json PuzzleState();
+
+}  // namespace Cordial
