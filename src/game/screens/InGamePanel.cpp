@@ -1,0 +1,53 @@
+#include "game/screens/InGamePanel.h"
+
+#include "engine/assets/Fields.h"
+#include "game/loop/MyGameManager.h"
+#include "game/screens/ScreenEffects.h"
+#include "game/screens/StageSkipButton.h"
+#include "utility/ui/UGUIButton.h"
+
+namespace Cordial {
+namespace {
+
+constexpr float SecondsBeforeSkip = 20;
+
+}  // namespace
+
+REGISTER_COMPONENT(InGamePanel);
+
+void InGamePanel::Describe(Fields& fields) {
+    GameStatePanel::Describe(fields);
+    fields.Require("retryButton", retryButton).Add("skipButton", skipButton).Require("skinIcon", skinIcon);
+}
+
+void InGamePanel::Awake() {
+    GameStatePanel::Awake();
+    retryButton->AddListener(*this, [] {
+        ScreenEffects::PlayTapSound();
+        MyGameManager::Instance()->Retry();
+    });
+}
+
+void InGamePanel::Activate() {
+    if (!MyGameManager::Instance()->skinInfoInGetStage) {
+        skinIcon->SetActive(false);
+    }
+    GameStatePanel::Activate();
+    if (skipButton) {
+        StartRoutine(OfferSkipLater());
+    }
+}
+
+void InGamePanel::Deactivate() {
+    GameStatePanel::Deactivate();
+    if (skipButton) {
+        skipButton->Init();
+    }
+}
+
+Routine InGamePanel::OfferSkipLater() {
+    co_await Seconds(SecondsBeforeSkip);
+    skipButton->Show();
+}
+
+}  // namespace Cordial

@@ -1,0 +1,213 @@
+#include "game/screens/StageClearPanel.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/math/Random.h"
+#include "game/loop/MyGameManager.h"
+#include "game/screens/ScreenEffects.h"
+#include "game/screens/StageClearPointGauge.h"
+#include "game/skins/SkinDataManager.h"
+#include "game/stage/StageData.h"
+#include "game/stage/StageGenerator.h"
+#include "utility/coins/MyUserDataManager.h"
+#include "utility/easing/Easing.h"
+#include "utility/easing/MyAnimationCurves.h"
+#include "utility/feedback/AudioManager.h"
+#include "utility/feedback/MomentParticle.h"
+#include "utility/input/SwipeGetter.h"
+#include "utility/routines/QBUtilities.h"
+#include "utility/ui/UGUIButton.h"
+#include "utility/ui/UIText.h"
+
+namespace Cordial {
+
+using namespace QuarryUtilities;
+
+namespace {
+
+/// Both bounds can be drawn.
+struct CoinRange {
+    int least;
+    int most;
+
+    int Roll() const { return Random::Shared().Range(least, most + 1); }
+};
+
+constexpr CoinRange StageCoins{15, 34};
+constexpr CoinRange LevelCoins{45, 59};
+constexpr CoinRange LevelCoinsWithIsland{50, 59};
+constexpr CoinRange CoinStageExtra{15, 24};
+constexpr int PointsBeforeFirstSkin = 17;
+constexpr int LevelPointFactor = 3;
+constexpr std::array RateLevels{14, 21, 49};
+constexpr std::array RateLevelsWithoutLevelSystem{14, 21, 51};
+constexpr float CompletedVolume = 0.3f;
+constexpr float MessageSwell = 0.6f;
+
+// Seconds, in the order in which they pass.
+constexpr float FirstBurstDelay = 0.4f;
+constexpr float SecondBurstDelay = 0.1f;
+constexpr float PanelDelay = 0.65f;
+constexpr float ClearParticleDelay = 1;
+constexpr float LevelMessageSeconds = 0.75f;
+constexpr float StageMessageSeconds = 0.3f;
+constexpr float ButtonDelay = 0.5f;
+constexpr float RewardLeadSeconds = 0.25f;
+constexpr float NextButtonDelay = 0.55f;
+constexpr float NextButtonFadeSeconds = 0.5f;
+constexpr float SkippedSeconds = 2;
+constexpr float ClosingSeconds = 0.3f;
+
+MyGameManager& Game() {
+    return *MyGameManager::Instance();
+}
+
+int RollCoins() {
+    const CoinRange& levelCoins = Game().IsAvailableZarodiva ? LevelCoinsWithIsland : LevelCoins;
+    const int coins = (Game().UseLevelSystem ? levelCoins : StageCoins).Roll();
+    return coins + (StageGenerator::Instance()->CurrentStage->IsCoinStage ? CoinStageExtra.Roll() : 0);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(StageClearPanel);
+
+void StageClearPanel::Describe(Fields& fields) {
+    GameStatePanel::Describe(fields);
+    fields.Require("nextButton", nextButton).Require("nextButtonGroup", nextButtonGroup);
+    fields.Require("coinNum", coinNum).Require("pointGauge", pointGauge).Require("message", message);
+    fields.Require("clearParticle", clearParticle).Require("particles", particles);
+}
+
+void StageClearPanel::Awake() {
+    GameStatePanel::Awake();
+    nextButton->AddListener(*this, ScreenEffects::PlayTapSound);
+    pointGauge->OnFullPointEvent.AddListener(*this, [this] { isPointMax = true; });
+}
+
+void StageClearPanel::Activate() {
+    SwipeGetter::Instance()->CanTouch = false;
+    StartRoutine(Celebrate());
+}
+
+void StageClearPanel::Deactivate() {
+    clearParticle->SetActive(false);
+    SwipeGetter::Instance()->CanTouch = true;
+    GameStatePanel::Deactivate();
+}
+
+void StageClearPanel::ShowClearParticle() {
+    particles[2]->Play();
+    particles[3]->Play();
+}
+
+void StageClearPanel::HideButton() {
+    nextButton->Owner().SetActive(false);
+}
+
+bool StageClearPanel::IsShowRateWindow() const {
+    const auto& levels = Game().UseLevelSystem ? RateLevels : RateLevelsWithoutLevelSystem;
+    return std::ranges::count(levels, Game().CurrentLevel()) > 0;
+}
+
+int StageClearPanel::CalculatePointsForGauge() const {
+    const bool hasSkin = MyUserDataManager::Instance()->IsEarnedRewardSkin();
+    const std::int64_t points = hasSkin ? Game().GetPointGaugeNum : PointsBeforeFirstSkin;
+    return Saturate<int>(Game().UseLevelSystem ? points * LevelPointFactor : points);
+}
+
+bool StageClearPanel::WillPointMax() const {
+    return CalculatePointsForGauge() >= StageClearPointGauge::Max - pointGauge->CurrentPoint();
+}
+
+Routine StageClearPanel::Celebrate() {
+    co_await Seconds(FirstBurstDelay);
+    particles[0]->Play();
+    co_await Seconds(SecondBurstDelay);
+    particles[1]->Play();
+    co_await Seconds(PanelDelay);
+    ShowClearPanel();
+}
+
+void StageClearPanel::ShowClearPanel() {
+    isShowPointGauge = Wicker::SkinDataManager::Instance().GetLockedSkin(SkinGroup::Background, false) != nullptr;
+    isPointMax = false;
+    pointGauge->Refresh();
+    pointGauge->Owner().SetActive(isShowPointGauge && !Game().IsSkipStage);
+    getCoinNum = RollCoins();
+    coinNum->SetText("+" + std::to_string(getCoinNum));
+    message->SetLocalScale(Vec3(0));
+    HideButton();
+
+    GameStatePanel::Activate();
+    StartRoutine(QBUtilities::Delay(ClearParticleDelay, [this] { clearParticle->SetActive(true); }));
+    StartRoutine(ShowAnimation());
+}
+
+Routine StageClearPanel::ShowAnimation() {
+    AudioManager::Instance()->PlayOneShot("Completed", CompletedVolume, 1);
+    const bool earnsPoints = isShowPointGauge && !Game().IsSkipStage;
+    const bool willFill = earnsPoints && WillPointMax();
+    if (earnsPoints) {
+        StartRoutine(AddPoints());
+    }
+    co_await ScaleMessageIn();
+    if (Game().IsSkipStage) {
+        co_return;
+    }
+    if (willFill && Game().IsAvailableRulet) {
+        co_await Until([this] { return isPointMax; });
+    }
+    co_await Seconds(ButtonDelay);
+    co_await BringInButtons();
+}
+
+Routine StageClearPanel::AddPoints() {
+    if (Game().UseLevelSystem) {
+        co_await Seconds(LevelMessageSeconds);
+    }
+    pointGauge->AddPoint(CalculatePointsForGauge());
+}
+
+Routine StageClearPanel::ScaleMessageIn() {
+    const bool isLevel = Game().UseLevelSystem;
+    const AnimationCurve* curve = MyAnimationCurves::Instance()->GetAnimationCurve(
+        isLevel ? MyAnimationCurveType::Bounce : MyAnimationCurveType::Scale);
+    co_await QBUtilities::ScalableFloatLerp(isLevel ? LevelMessageSeconds : StageMessageSeconds, [&](float t) {
+        message->SetLocalScale(Vec3(1 + MessageSwell * (curve ? curve->Evaluate(t) : 0)));
+    });
+}
+
+Routine StageClearPanel::BringInButtons() {
+    if (!Game().UseLevelSystem) {
+        nextButtonGroup->alpha = 1;
+        nextButton->Owner().SetActive(true);
+        co_return;
+    }
+    co_await Seconds(RewardLeadSeconds);
+    nextButtonGroup->alpha = 0;
+    nextButton->Owner().SetActive(true);
+    co_await Seconds(NextButtonDelay);
+    co_await QBUtilities::ScalableFloatLerp(NextButtonFadeSeconds,
+                                            [this](float t) { nextButtonGroup->alpha = Clamp01(Easing::InQuint(t)); });
+}
+
+Routine StageClearPanel::SuggestRestart() {
+    if (Game().IsSkipStage) {
+        HideButton();
+        co_await Seconds(SkippedSeconds);
+        co_return;
+    }
+    co_await QBUtilities::WaitAction(nextButton->OnClickEvent);
+    HideButton();
+    co_await GrantCoins();
+    co_await Seconds(ClosingSeconds);
+}
+
+Routine StageClearPanel::GrantCoins() {
+    // The presenter may call back after this routine has ended or been stopped.
+    const auto haveLanded = std::make_shared<bool>(false);
+    MyUserDataManager::Instance()->PresentCoin(getCoinNum, [haveLanded] { *haveLanded = true; });
+    co_await Until([&] { return *haveLanded || !Game().UseLevelSystem; });
+}
+
+}  // namespace Cordial

@@ -1,0 +1,136 @@
+#include "game/screens/TitlePanel.h"
+
+#include "engine/assets/Fields.h"
+#include "game/loop/MyGameManager.h"
+#include "game/screens/NotiifcationMark.h"
+#include "game/skins/SkinDataManager.h"
+#include "game/stage/StageGenerator.h"
+#include "utility/coins/MyUserDataManager.h"
+#include "utility/easing/Easing.h"
+#include "utility/input/SwipeGetter.h"
+#include "utility/routines/QBUtilities.h"
+#include "utility/ui/UIText.h"
+#include "utility/wicker/ButtonParts.h"
+
+namespace Cordial {
+
+using namespace QuarryUtilities;
+
+namespace {
+
+/// The way of a side button, in anchored positions.
+struct Slide {
+    Vec2 from;
+    Vec2 to;
+};
+
+constexpr float CoverHoldSeconds = 0.1f;
+constexpr float CoverFadeSeconds = 0.25f;
+constexpr float StartTextDelay = 0.5f;
+constexpr int SideButtonLevel = 5;
+constexpr float SlideSeconds = 0.5f;
+constexpr int DefaultSkinButtonType = 1;
+constexpr std::array<Slide, 2> SkinButtonSlides{{{{250, -388}, {100, -388}}, {{0, -90}, {150, -90}}}};
+
+bool CanBuySkin() {
+    Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
+    return (skins.GetLockedSkin(SkinGroup::Background, false) || skins.GetLockedSkin(SkinGroup::Plug, false)) &&
+           MyUserDataManager::Instance()->CurrentCoinNum() >= MyGameManager::Instance()->SkinPrice;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(TitlePanel);
+
+void TitlePanel::Describe(Fields& fields) {
+    GameStatePanel::Describe(fields);
+    fields.Require("currentLevelText", currentLevelText).Require("stageIdText", stageIdText);
+    fields.Require("startText", startText).Require("blackPanel", blackPanel).Require("loadingText", loadingText);
+    fields.Add("transSkinViewerButtons", transSkinViewerButtons)
+        .Add("skinUnlockNotifications", skinUnlockNotifications);
+}
+
+void TitlePanel::Awake() {
+    GameStatePanel::Awake();
+    blackPanel->Owner().SetActive(true);
+    MyGameManager::Instance()->lateEndFetchEvent.AddListener(*this, [this] { AfterFetch(); });
+}
+
+void TitlePanel::AfterFetch() {
+    const MyGameManager& game = *MyGameManager::Instance();
+    startText->Owner().SetActive(game.DisplayTapToStartText);
+    ChooseSkinButton(game.SkinButtonType);
+}
+
+void TitlePanel::ChooseSkinButton(int layout) {
+    const auto layoutCount = std::min(std::ssize(transSkinViewerButtons), std::ssize(skinUnlockNotifications));
+    skinButtonType = layout >= 0 && layout < layoutCount ? layout : DefaultSkinButtonType;
+    if (skinButtonType < layoutCount) {
+        transSkinViewerButton = transSkinViewerButtons[skinButtonType];
+        skinUnlockNotification = skinUnlockNotifications[skinButtonType];
+        skinUnlockNotification->SetCondition(CanBuySkin);
+    }
+}
+
+void TitlePanel::Activate() {
+    const MyGameManager& game = *MyGameManager::Instance();
+    currentLevelText->SetText("level " + std::to_string(game.CurrentDisplayLevel()));
+    if (transSkinViewerButton) {
+        transSkinViewerButton->Deactivate();
+    }
+    startText->SetAlpha(0);
+    stageIdText->SetText({});
+    GameStatePanel::Activate();
+
+    blackPanel->alpha = 1;
+    if (!game.IsAdAfterShowNextStage || !game.IsMoveCamera) {
+        blackPanel->Owner().SetActive(true);
+    }
+    loadingText->SetActive(!game.IsInitialized);
+    StartRoutine(Show());
+}
+
+void TitlePanel::Deactivate() {
+    GameStatePanel::Deactivate();
+    // A touch can come before the fade, which has just been stopped, is through.
+    blackPanel->Owner().SetActive(false);
+}
+
+Routine TitlePanel::Show() {
+    co_await Until([] { return MyGameManager::Instance()->IsInitialized; });
+    co_await Seconds(CoverHoldSeconds);
+    co_await QBUtilities::ScalableFloatLerp(CoverFadeSeconds,
+                                            [this](float t) { blackPanel->alpha = 1 - Clamp01(Easing::InQuad(t)); });
+    blackPanel->Owner().SetActive(false);
+    stageIdText->SetText("ID : " + StageGenerator::Instance()->CurrentStageName());
+    if (MyGameManager::Instance()->CurrentLevel() >= SideButtonLevel) {
+        BringInSideButtons();
+    }
+    co_await Seconds(StartTextDelay);
+    startText->SetAlpha(1);
+}
+
+void TitlePanel::BringInSideButtons() {
+    if (!transSkinViewerButton) {
+        return;
+    }
+    transSkinViewerButton->Initialize();
+    transSkinViewerButton->Activate();
+    skinUnlockNotification->Show();
+    if (skinButtonType < std::ssize(SkinButtonSlides)) {
+        const Slide& slide = SkinButtonSlides[skinButtonType];
+        transSkinViewerButton->MovePosition(slide.from, slide.to, SlideSeconds);
+    }
+}
+
+void TitlePanel::RefreshNotifications() {
+    if (skinUnlockNotification) {
+        skinUnlockNotification->Show();
+    }
+}
+
+Routine TitlePanel::SuggestGameStart() {
+    return QBUtilities::WaitAction(SwipeGetter::Instance()->onTouchStart);
+}
+
+}  // namespace Cordial
