@@ -25,7 +25,7 @@
 namespace Cordial {
 namespace {
 
-constexpr size_t MostDragArguments = 34;
+constexpr size_t MostDragArguments = 35;
 constexpr float FingerSpeed = 40;      ///< Units of the floor in a second.
 constexpr float RestingStep = 0.01f;   ///< A held plug that moves less in a tick has come as near as it can.
 constexpr float CarrySeconds = 3;      ///< The longest that a finger waits for its plug.
@@ -198,9 +198,12 @@ private:
 };
 
 void Drag(Driver& driver, const Arguments& arguments) {
+    if (arguments.Count() > 2 && arguments.Word(2) != "via") {
+        throw CommandError("expected \"via\" before the waypoints");
+    }
     const Ref<PlugSocket> socket = Pick(Stage().sockets, arguments.Integer(1));
     Carry carry(driver, arguments.Integer(0));
-    carry.Through(arguments, 2);
+    carry.Through(arguments, 3);
     carry.To([socket] { return socket->Owner().Position(); });
     carry.Release();
 }

@@ -31,7 +31,8 @@ constexpr float FadeSeconds = 0.3f;
 
 bool IsPraiseDue() {
     const MyGameManager& game = *MyGameManager::Instance();
-    return game.CurrentLevel() < FirstSparingLevel || (!RandomUtil::GetRandomBool(SilentPercent) && !game.IsBossLevel());
+    return game.CurrentLevel() < FirstSparingLevel ||
+           (!RandomUtil::GetRandomBool(SilentPercent) && !game.IsBossLevel());
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ Routine PositiveWordDisplayer::Animate() {
         word->SetLocalScale(Vec3(Easing::InQuad(t)));
         text->Rectangle().SetAnchoredPosition(StartPosition + Rise * t);
     });
-    co_await ScalableFloatLerp(SquashSeconds, [&](float t) { word->SetLocalScale({1 - Squash * Easing::Yoyo(t), 1, 1}); });
+    co_await ScalableFloatLerp(SquashSeconds,
+                               [&](float t) { word->SetLocalScale({1 - Squash * Easing::Yoyo(t), 1, 1}); });
     co_await Seconds(HoldSeconds);
     co_await ScalableFloatLerp(FadeSeconds, [this](float t) { text->SetAlpha(1 - t); });
     word->SetActive(false);

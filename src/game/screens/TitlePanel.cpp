@@ -129,6 +129,10 @@ void TitlePanel::RefreshNotifications() {
     }
 }
 
+bool TitlePanel::IsCovering() const {
+    return blackPanel->Owner().IsActive();
+}
+
 Routine TitlePanel::SuggestGameStart() {
     return QBUtilities::WaitAction(SwipeGetter::Instance()->onTouchStart);
 }

@@ -24,6 +24,8 @@ public:
     /// Ends at the next touch on the stage.
     Routine SuggestGameStart();
     void RefreshNotifications();
+    /// The black cover still hides the stage.
+    bool IsCovering() const;
 
 private:
     void AfterFetch();

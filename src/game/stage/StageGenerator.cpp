@@ -8,6 +8,7 @@
 #include "game/loop/MyGameManager.h"
 #include "game/skins/BackgroundReplicaSkin.h"
 #include "game/skins/SkinDataManager.h"
+#include "game/stage/NoBatteryObject.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageFacade.h"
 #include "game/stage/StageObject.h"
@@ -192,9 +193,8 @@ Routine StageGenerator::GotoNextStageAnimation() {
     const Vec3 cameraBefore = Rig().GetCameraTf().Position();
     FrameStage();
     const Vec3 start = Rig().Owner().Position() + cameraBefore - Rig().GetCameraTf().Position();
-    co_await QBUtilities::ScalableFloatLerp(PanSeconds, [&](float t) {
-        Rig().Owner().SetPosition(Lerp(start, pan->destination, Easing::OutQuad(t)));
-    });
+    co_await QBUtilities::ScalableFloatLerp(
+        PanSeconds, [&](float t) { Rig().Owner().SetPosition(Lerp(start, pan->destination, Easing::OutQuad(t))); });
     FinishPan();
 }
 
@@ -229,7 +229,7 @@ void StageGenerator::UpdateGeneratedFloor() {
 
 void StageGenerator::UpdatePhoneSkin(const PhoneSkin* /*skin*/) {
     for (const Ref<NoBatteryObject>& object : CurrentStage->objects) {
-        CurrentStage->SetPhoneSkin(*object);
+        StageData::SetPhoneSkin(*object);
     }
 }
 
