@@ -1,10 +1,9 @@
 #include "app/Options.h"
 
 #include "platform/Log.h"
+#include "platform/Strings.h"
 
 #include <CLI/CLI.hpp>
-
-#include <charconv>
 
 namespace Cordial {
 namespace {
@@ -38,12 +37,11 @@ void Add(CLI::App& parser, const ExtraOption& option) {
 }  // namespace
 
 int ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error != std::errc() || end != text.end()) {
+    const auto value = Strings::Parse<int>(text);
+    if (!value) {
         throw std::invalid_argument(fmt::format("\"{}\" is not a whole number", text));
     }
-    return value;
+    return *value;
 }
 
 std::optional<int> ParseOptions(int argc, char** argv, const std::string& purpose, Options& options,

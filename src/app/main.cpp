@@ -4,6 +4,7 @@
 #include "platform/FramePacer.h"
 #include "platform/Log.h"
 #include "platform/services/Speaker.h"
+#include "platform/services/UrlOpener.h"
 
 #include <random>
 
@@ -18,6 +19,7 @@ int Play(Options options) {
     application.host.device.timeZone = Platform::Desktop::TimeZone();
     Platform::Window& window = application.OpenWindow(Platform::Window::Kind::OnScreen);
     application.host.Provide<Platform::Speaker>(Platform::Speaker::OpenDevice());
+    application.host.Provide<Platform::UrlOpener>(Platform::UrlOpener::CreateSystem());
     application.Launch();
 
     Runtime& runtime = Runtime::Current();

@@ -22,14 +22,18 @@ std::string LocalizationManager::GetLanguage() {
     return LanguageIdOfEnglish;
 }
 
-std::string LocalizationManager::GetSelectedLanguage() { return Preferences::Current().GetString(PlayerPrefsKeyForSelectedLanguage); }
+std::string LocalizationManager::GetSelectedLanguage() {
+    return Preferences::Current().GetString(PlayerPrefsKeyForSelectedLanguage);
+}
 
 void LocalizationManager::SetSelectedLanguage(std::string_view lang) {
     Preferences::Current().SetString(PlayerPrefsKeyForSelectedLanguage, lang);
     Preferences::Current().Save();
 }
 
-void LocalizationManager::ResetSelectedLanguage() { Preferences::Current().DeleteKey(PlayerPrefsKeyForSelectedLanguage); }
+void LocalizationManager::ResetSelectedLanguage() {
+    Preferences::Current().DeleteKey(PlayerPrefsKeyForSelectedLanguage);
+}
 
 std::string LocalizationManager::GetDeviceLanguage() {
     const Platform::Device& device = Runtime::Host().device;
@@ -45,7 +49,8 @@ bool LocalizationManager::IsAsianLanguage(std::string_view lang) {
 }
 
 std::string LocalizationManager::ReplaceSpaceIfAsianLanguage(std::string text, std::string_view lang) {
-    return IsAsianLanguage(lang.empty() ? GetLanguage() : lang) ? StringExtensions::ReplaceToAsianSpace(std::move(text)) : text;
+    return IsAsianLanguage(lang.empty() ? GetLanguage() : lang) ? StringExtensions::ReplaceToAsianSpace(std::move(text))
+                                                                : text;
 }
 
 std::string LocalizationManager::Get(std::string_view key, std::string lang) {
@@ -106,6 +111,8 @@ std::string StringExtensions::Replace(std::string text, std::string_view from, s
     return text;
 }
 
-std::string StringExtensions::ReplaceToAsianSpace(std::string text) { return Replace(std::move(text), " ", "\u00A0"); }
+std::string StringExtensions::ReplaceToAsianSpace(std::string text) {
+    return Replace(std::move(text), " ", "\u00A0");
+}
 
 }  // namespace Cordial::RoverAvizuv::UI

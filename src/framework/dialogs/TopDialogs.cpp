@@ -58,16 +58,22 @@ void TopDialogs::HideAll() {
     backgroundButton->onClick.RemoveAllListeners();
 }
 
-void TopDialogs::ShowBackground() { SetShown(background, true); }
+void TopDialogs::ShowBackground() {
+    SetShown(background, true);
+}
 
 void TopDialogs::ShowIndicator() {
     ShowBackground();
     SetShown(indicatior, true);
 }
 
-void TopDialogs::HideIndicator() { SetShown(background, false); }
+void TopDialogs::HideIndicator() {
+    SetShown(background, false);
+}
 
-void TopDialogs::ShowPreCMPDialog(Action<> accepted) { AskConsent(preCMP, KeyForCmpDescription, KeyForCmpAccept, std::move(accepted)); }
+void TopDialogs::ShowPreCMPDialog(Action<> accepted) {
+    AskConsent(preCMP, KeyForCmpDescription, KeyForCmpAccept, std::move(accepted));
+}
 
 void TopDialogs::ShowConsentDialog(Action<> accepted) {
     SetIconDialogHeight(ConsentHeight);
@@ -81,7 +87,8 @@ void TopDialogs::ShowUpdateDialog() {
 
 void TopDialogs::Show(const Notice& notice, std::string_view textKey, std::string_view captionKey, Action<> clicked) {
     notice.description->text = Localized(textKey);
-    notice.description->lineSpacing = LocalizationManager::IsAsianLanguage(LocalizationManager::GetLanguage()) ? AsianLineSpacing : 1;
+    notice.description->lineSpacing =
+        LocalizationManager::IsAsianLanguage(LocalizationManager::GetLanguage()) ? AsianLineSpacing : 1;
     notice.description->ClearEntries();
     notice.caption->text = Localized(captionKey);
     notice.button->onClick.RemoveAllListeners();
@@ -91,14 +98,17 @@ void TopDialogs::Show(const Notice& notice, std::string_view textKey, std::strin
     SetShown(notice.group, true);
 }
 
-void TopDialogs::AskConsent(const Notice& notice, std::string_view textKey, std::string_view captionKey, Action<> accepted) {
+void TopDialogs::AskConsent(const Notice& notice, std::string_view textKey, std::string_view captionKey,
+                            Action<> accepted) {
     // Hidden first, because the continuation may show this card again.
     Show(notice, textKey, captionKey, [group = notice.group, accepted = std::move(accepted)] {
         SetShown(group, false);
         accepted();
     });
-    notice.description->OnClick(Localized(KeyForTermsOfService), linkColor, [](const auto&) { Store::StoreManager::OpenTermsOfService(); });
-    notice.description->OnClick(Localized(KeyForPrivacyPolicy), linkColor, [](const auto&) { Store::StoreManager::OpenPrivacyPolicy(); });
+    notice.description->OnClick(Localized(KeyForTermsOfService), linkColor,
+                                [](const auto&) { Store::StoreManager::OpenTermsOfService(); });
+    notice.description->OnClick(Localized(KeyForPrivacyPolicy), linkColor,
+                                [](const auto&) { Store::StoreManager::OpenPrivacyPolicy(); });
 }
 
 void TopDialogs::SetIconDialogHeight(float height) {
@@ -109,8 +119,13 @@ void TopDialogs::SetIconDialogHeight(float height) {
 void TopDialogs::ShowPreATTDialog(Action<> accepted) {
     done = std::move(accepted);
     ShowBackground();
-    const std::array<std::string, 7> texts{Localized(KeyForAttTitle), Localized(KeyForAttDescription), Localized(KeyForTermsOfService),
-        Localized(KeyForPrivacyPolicy), Localized(KeyForAttContinue), Store::StoreManager::TermsURL, Store::StoreManager::PrivacyPolicyURL};
+    const std::array<std::string, 7> texts{Localized(KeyForAttTitle),
+                                           Localized(KeyForAttDescription),
+                                           Localized(KeyForTermsOfService),
+                                           Localized(KeyForPrivacyPolicy),
+                                           Localized(KeyForAttContinue),
+                                           Store::StoreManager::TermsURL,
+                                           Store::StoreManager::PrivacyPolicyURL};
     _ShowFernbasePreAttDialog(Owner().name, "_OnCocentedPreATTDialog", texts);
 }
 
@@ -119,9 +134,13 @@ void TopDialogs::ShowATTDialog(Action<> closed) {
     _ShowAttDialog(Owner().name, "_OnHidATTDialog", "done");
 }
 
-void TopDialogs::_ShowFernbasePreAttDialog(std::string_view, std::string_view, std::span<const std::string>) { _OnCocentedPreATTDialog({}); }
+void TopDialogs::_ShowFernbasePreAttDialog(std::string_view, std::string_view, std::span<const std::string>) {
+    _OnCocentedPreATTDialog({});
+}
 
-void TopDialogs::_ShowAttDialog(std::string_view, std::string_view, std::string_view message) { _OnHidATTDialog(message); }
+void TopDialogs::_ShowAttDialog(std::string_view, std::string_view, std::string_view message) {
+    _OnHidATTDialog(message);
+}
 
 void TopDialogs::CompleteTrackingStep() {
     if (const Action<> pending = std::exchange(done, nullptr)) {

@@ -7,8 +7,8 @@
 
 namespace Cordial::RoverAvizuv::UI {
 
-/// The system dialogs that stand above everything else. They do not queue: the last one shown wins, and the backdrop stays
-/// until HideAll.
+/// The system dialogs that stand above everything else. They do not queue: the last one shown wins, and the backdrop
+/// stays until HideAll.
 class TopDialogs : public Component {
 public:
     static constexpr std::string_view KeyForTermsOfService = "roveravizuv.consent.terms";
@@ -70,7 +70,8 @@ private:
     void CompleteTrackingStep();
 
     // Android has no tracking-permission prompt, so both hooks answer at once.
-    void _ShowFernbasePreAttDialog(std::string_view objectName, std::string_view callbackName, std::span<const std::string> texts);
+    void _ShowFernbasePreAttDialog(std::string_view objectName, std::string_view callbackName,
+                                   std::span<const std::string> texts);
     void _ShowAttDialog(std::string_view objectName, std::string_view callbackName, std::string_view message);
 
     Ref<CanvasGroup> background;

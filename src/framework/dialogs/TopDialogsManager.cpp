@@ -9,11 +9,15 @@ namespace Cordial::RoverAvizuv::UI {
 
 namespace {
 
-void ShowAlert(const Platform::Alert& alert, Action<int> done) { Runtime::Host().Service<Platform::Alerts>().Show(alert, std::move(done)); }
+void ShowAlert(const Platform::Alert& alert, Action<int> done) {
+    Runtime::Host().Service<Platform::Alerts>().Show(alert, std::move(done));
+}
 
 }  // namespace
 
-void TopDialogsManager::Describe(Fields& fields) { fields.Add("topDialogsPrefab", topDialogsPrefab); }
+void TopDialogsManager::Describe(Fields& fields) {
+    fields.Add("topDialogsPrefab", topDialogsPrefab);
+}
 
 void TopDialogsManager::Init() {
     if (BeginInit()) {
@@ -47,25 +51,44 @@ void TopDialogsManager::Forward(void (TopDialogs::*operation)(Args...), std::typ
     }
 }
 
-void TopDialogsManager::ShowIndicator() { Forward(&TopDialogs::ShowIndicator); }
-void TopDialogsManager::HideIndicator() { Forward(&TopDialogs::HideIndicator); }
-void TopDialogsManager::HideAll() { Forward(&TopDialogs::HideAll); }
-void TopDialogsManager::ShowPreCMPDialog(Action<> accepted) { Forward(&TopDialogs::ShowPreCMPDialog, std::move(accepted)); }
-void TopDialogsManager::ShowConsentDialog(Action<> accepted) { Forward(&TopDialogs::ShowConsentDialog, std::move(accepted)); }
-void TopDialogsManager::ShowPreATTDialog(Action<> accepted) { Forward(&TopDialogs::ShowPreATTDialog, std::move(accepted)); }
-void TopDialogsManager::ShowATTDialog(Action<> done) { Forward(&TopDialogs::ShowATTDialog, std::move(done)); }
-void TopDialogsManager::ShowUpdateDialog() { Forward(&TopDialogs::ShowUpdateDialog); }
+void TopDialogsManager::ShowIndicator() {
+    Forward(&TopDialogs::ShowIndicator);
+}
+void TopDialogsManager::HideIndicator() {
+    Forward(&TopDialogs::HideIndicator);
+}
+void TopDialogsManager::HideAll() {
+    Forward(&TopDialogs::HideAll);
+}
+void TopDialogsManager::ShowPreCMPDialog(Action<> accepted) {
+    Forward(&TopDialogs::ShowPreCMPDialog, std::move(accepted));
+}
+void TopDialogsManager::ShowConsentDialog(Action<> accepted) {
+    Forward(&TopDialogs::ShowConsentDialog, std::move(accepted));
+}
+void TopDialogsManager::ShowPreATTDialog(Action<> accepted) {
+    Forward(&TopDialogs::ShowPreATTDialog, std::move(accepted));
+}
+void TopDialogsManager::ShowATTDialog(Action<> done) {
+    Forward(&TopDialogs::ShowATTDialog, std::move(done));
+}
+void TopDialogsManager::ShowUpdateDialog() {
+    Forward(&TopDialogs::ShowUpdateDialog);
+}
 
 bool TopDialogsManager::ShowRateDialog(Action<int> rated, Action<> canceled) {
     Forward(&TopDialogs::ShowRateDialog, std::move(rated), std::move(canceled));
     return dialogs != nullptr;
 }
 
-void TopDialogsManager::ShowNative3ButtonsDialog(std::string title, std::string desc, std::string first, std::string second, std::string third, Action<int> done) {
-    ShowAlert({std::move(title), std::move(desc), {std::move(first), std::move(second), std::move(third)}}, std::move(done));
+void TopDialogsManager::ShowNative3ButtonsDialog(std::string title, std::string desc, std::string first,
+                                                 std::string second, std::string third, Action<int> done) {
+    ShowAlert({std::move(title), std::move(desc), {std::move(first), std::move(second), std::move(third)}},
+              std::move(done));
 }
 
-void TopDialogsManager::ShowNative2ButtonsDialog(std::string title, std::string desc, std::string first, std::string second, Action<int> done) {
+void TopDialogsManager::ShowNative2ButtonsDialog(std::string title, std::string desc, std::string first,
+                                                 std::string second, Action<int> done) {
     ShowAlert({std::move(title), std::move(desc), {std::move(first), std::move(second)}}, std::move(done));
 }
 

@@ -28,8 +28,10 @@ public:
     bool ShowRateDialog(Action<int> rated, Action<> canceled);
 
     // The operating system's own alerts; `done` gets the index of the pressed button.
-    static void ShowNative3ButtonsDialog(std::string title, std::string desc, std::string first, std::string second, std::string third, Action<int> done);
-    static void ShowNative2ButtonsDialog(std::string title, std::string desc, std::string first, std::string second, Action<int> done);
+    static void ShowNative3ButtonsDialog(std::string title, std::string desc, std::string first, std::string second,
+                                         std::string third, Action<int> done);
+    static void ShowNative2ButtonsDialog(std::string title, std::string desc, std::string first, std::string second,
+                                         Action<int> done);
     static void ShowNative1ButtonDialog(std::string title, std::string desc, std::string first, Action<> done);
     static void ShowNativeOkButtonDialog(std::string title, std::string desc, Action<> done);
 

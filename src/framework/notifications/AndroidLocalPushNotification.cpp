@@ -10,17 +10,22 @@ namespace {
 
 constexpr int HighImportance = 4;
 
-Platform::Notifications& Service() { return Runtime::Host().Service<Platform::Notifications>(); }
+Platform::Notifications& Service() {
+    return Runtime::Host().Service<Platform::Notifications>();
+}
 
 }  // namespace
 
-bool AndroidLocalPushNotification::UseNotifications() { return ReengagementNotificationManager::Instance().UseNotifications(); }
+bool AndroidLocalPushNotification::UseNotifications() {
+    return ReengagementNotificationManager::Instance().UseNotifications();
+}
 
 void AndroidLocalPushNotification::Init() {
     Service().RegisterChannel({ChannelId, ChannelName, ChannelDescription, HighImportance});
     Log::Debug("AndroidLocalPushNotification.Init: channel {}", ChannelId);
     if (UseNotifications()) {
-        Service().RequestPermission([](Platform::PermissionAnswer answer) { Log::Debug("Permission{}", EnumName(answer)); });
+        Service().RequestPermission(
+            [](Platform::PermissionAnswer answer) { Log::Debug("Permission{}", EnumName(answer)); });
     }
     initializedLocalPushNotification = true;
 }
@@ -34,16 +39,21 @@ void AndroidLocalPushNotification::AllClear() {
     }
 }
 
-void AndroidLocalPushNotification::SetNotification(const std::string& title, const std::string& message, int badgeCount, int elapsedTime) {
+void AndroidLocalPushNotification::SetNotification(const std::string& title, const std::string& message, int badgeCount,
+                                                   int elapsedTime) {
     if (UseNotifications()) {
         const DateTime fireTime = Runtime::Host().clock->Now() + std::chrono::seconds(elapsedTime);
-        Service().Schedule({ChannelId, title, message, badgeCount, "ic_stat_notify_small", "ic_stat_notify_large", fireTime});
-        Log::Debug("AndroidLocalPushNotification.SetNotification: {} {} {}", FormatDateTime(fireTime, "yyyy-MM-dd HH:mm:ss"), title, message);
+        Service().Schedule(
+            {ChannelId, title, message, badgeCount, "ic_stat_notify_small", "ic_stat_notify_large", fireTime});
+        Log::Debug("AndroidLocalPushNotification.SetNotification: {} {} {}",
+                   FormatDateTime(fireTime, "yyyy-MM-dd HH:mm:ss"), title, message);
     }
 }
 
-void AndroidLocalPushNotification::SetNotification(const std::string& title, const std::string& message, int badgeCount, DateTime dateTime) {
-    SetNotification(title, message, badgeCount, Saturate<int>(std::round(ToSeconds(dateTime - Runtime::Host().clock->Now()))));
+void AndroidLocalPushNotification::SetNotification(const std::string& title, const std::string& message, int badgeCount,
+                                                   DateTime dateTime) {
+    SetNotification(title, message, badgeCount,
+                    Saturate<int>(std::round(ToSeconds(dateTime - Runtime::Host().clock->Now()))));
 }
 
 }  // namespace Cordial::RoverAvizuv::Notification

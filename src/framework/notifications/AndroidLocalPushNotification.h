@@ -14,8 +14,10 @@ public:
     /// Withdraws those that are scheduled and those that are shown.
     virtual void AllClear() = 0;
     /// `elapsedTime` is seconds from now.
-    virtual void SetNotification(const std::string& title, const std::string& message, int badgeCount, int elapsedTime) = 0;
-    virtual void SetNotification(const std::string& title, const std::string& message, int badgeCount, DateTime dateTime) = 0;
+    virtual void SetNotification(const std::string& title, const std::string& message, int badgeCount,
+                                 int elapsedTime) = 0;
+    virtual void SetNotification(const std::string& title, const std::string& message, int badgeCount,
+                                 DateTime dateTime) = 0;
 };
 
 /// Local notifications on Android's one channel.
@@ -30,8 +32,10 @@ public:
     void Init() override;
     bool InitializedLocalPushNotification() const override { return initializedLocalPushNotification; }
     void AllClear() override;
-    void SetNotification(const std::string& title, const std::string& message, int badgeCount, int elapsedTime) override;
-    void SetNotification(const std::string& title, const std::string& message, int badgeCount, DateTime dateTime) override;
+    void SetNotification(const std::string& title, const std::string& message, int badgeCount,
+                         int elapsedTime) override;
+    void SetNotification(const std::string& title, const std::string& message, int badgeCount,
+                         DateTime dateTime) override;
 
 private:
     bool initializedLocalPushNotification = false;

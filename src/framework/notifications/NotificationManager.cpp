@@ -9,7 +9,9 @@ namespace Cordial::RoverAvizuv::Notification {
 using Platform::Notifications;
 using Platform::PermissionAnswer;
 
-void NotificationManager::Describe(Fields& fields) { fields.Add("requestOnStartup", requestOnStartup); }
+void NotificationManager::Describe(Fields& fields) {
+    fields.Add("requestOnStartup", requestOnStartup);
+}
 
 void NotificationManager::Init() {
     if (BeginInit()) {
@@ -42,9 +44,13 @@ void NotificationManager::RequestAndroid(Action<> done) {
     });
 }
 
-bool NotificationManager::HasRequested() { return IOUtility::PlayerPrefs::LoadEncryptedBool(HasRequestedKey); }
+bool NotificationManager::HasRequested() {
+    return IOUtility::PlayerPrefs::LoadEncryptedBool(HasRequestedKey);
+}
 
-void NotificationManager::SetHasRequested(bool value) { IOUtility::PlayerPrefs::SaveEncryptedBool(HasRequestedKey, value); }
+void NotificationManager::SetHasRequested(bool value) {
+    IOUtility::PlayerPrefs::SaveEncryptedBool(HasRequestedKey, value);
+}
 
 void NotificationManager::OnTokenReceived(const std::string& token) {
     RegistrationToken = token;

@@ -2,8 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "platform/Host.h"
-
-#include <charconv>
+#include "platform/Strings.h"
 
 namespace Cordial::RoverAvizuv::Notification {
 
@@ -12,20 +11,15 @@ namespace {
 /// The service counts seconds from now in 32 bits.
 constexpr double FarthestSeconds = std::numeric_limits<int>::max();
 
-std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view Space = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(Space), text.size()));
-    return text.substr(0, text.find_last_not_of(Space) + 1);
-}
-
 std::optional<TimeSpan> ParseSpan(std::string_view text) {
     UnityTimeSpan span;
-    const bool isSound = UnityTimeSpan::TryParse(text, span) && span.Value >= 0 && span.ToTotalSeconds() < FarthestSeconds;
+    const bool isSound =
+        UnityTimeSpan::TryParse(text, span) && span.Value >= 0 && span.ToTotalSeconds() < FarthestSeconds;
     return isSound ? std::optional(span.ToTimeSpan()) : std::nullopt;
 }
 
 std::optional<TimeSpan> ParseTimeOfDay(std::string_view text) {
-    std::string padded(Trimmed(text));
+    std::string padded(Strings::Trim(text));
     if (padded.find(':') == 1) {
         padded.insert(0, "0");
     }
@@ -36,7 +30,12 @@ std::optional<TimeSpan> ParseTimeOfDay(std::string_view text) {
 }  // namespace
 
 void ReengagementNotification::Describe(Fields& fields) {
-    fields.Add("title", title).Add("body", body).Add("badge", badge).Add("delay", delay).Add("time", time).Add("repeat", repeat);
+    fields.Add("title", title)
+        .Add("body", body)
+        .Add("badge", badge)
+        .Add("delay", delay)
+        .Add("time", time)
+        .Add("repeat", repeat);
 }
 
 bool ReengagementNotification::Validate() {
@@ -47,7 +46,7 @@ bool ReengagementNotification::Validate() {
 }
 
 bool ReengagementNotification::ValidateBody() {
-    body = std::string(Trimmed(body));
+    body = std::string(Strings::Trim(body));
     return !body.empty();
 }
 
@@ -73,25 +72,18 @@ bool ReengagementNotification::ValidateRepeat() {
     if (repeat.empty()) {
         return true;
     }
-    std::string lower = repeat;
-    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    const size_t split = lower.find(RepeatSplitter);
-    repeatInterval = ParseSpan(lower.substr(0, split)).value_or(TimeSpan());
+    const auto pieces = Strings::Split(Strings::ToLower(repeat), RepeatSplitter);
+    repeatInterval = ParseSpan(pieces.front()).value_or(TimeSpan());
     if (repeatInterval == TimeSpan()) {
         Log::Warning("Fail to parse repeat interval for {}", repeat);
         return false;
     }
-    if (split == std::string::npos) {
+    if (pieces.size() == 1) {
         repeatCount = MaxRepeatCount;
         Log::Warning("Repeat Count {}(MaxRepeatCount) is not recomended", MaxRepeatCount);
         return true;
     }
-    const std::string_view rest = std::string_view(lower).substr(split + 1);
-    const std::string_view digits = Trimmed(rest.substr(0, rest.find(RepeatSplitter)));
-    int count = 0;
-    if (std::from_chars(digits.begin(), digits.end(), count).ptr != digits.end()) {
-        count = 0;
-    }
+    const int count = Strings::Parse<int>(pieces[1]).value_or(0);
     if (count < 1) {
         Log::Warning("The repeat count[{}] is invalid", count);
         return false;
@@ -101,14 +93,17 @@ bool ReengagementNotification::ValidateRepeat() {
 }
 
 bool ReengagementNotification::FitsTheService() const {
-    const bool fits = ToSeconds(parsedDelay + std::chrono::days(1) + repeatInterval * (repeatCount - 1)) <= FarthestSeconds;
+    const bool fits =
+        ToSeconds(parsedDelay + std::chrono::days(1) + repeatInterval * (repeatCount - 1)) <= FarthestSeconds;
     if (!fits) {
         Log::Warning("ReengagementNotification: {} ends too far in the future", ToString());
     }
     return fits;
 }
 
-bool ReengagementNotification::IsValid() { return Validate() && Schedule() > Runtime::Host().clock->Now(); }
+bool ReengagementNotification::IsValid() {
+    return Validate() && Schedule() > Runtime::Host().clock->Now();
+}
 
 DateTime ReengagementNotification::Schedule() const {
     const DateTime now = Runtime::Host().clock->Now();
@@ -123,10 +118,13 @@ std::string ReengagementNotification::ToString() const {
     if (type == NotificationType::Undefined) {
         return "[Reengagement: Undefined]";
     }
-    return fmt::format("[Reengagement: {}({}{}{}) - {}]", EnumName(type), delay, time.empty() ? "" : "+" + time, repeat.empty() ? "" : " " + repeat, body);
+    return fmt::format("[Reengagement: {}({}{}{}) - {}]", EnumName(type), delay, time.empty() ? "" : "+" + time,
+                       repeat.empty() ? "" : " " + repeat, body);
 }
 
-void ReengagementRemoteConfig::Describe(Fields& fields) { fields.Add("notifications", notifications); }
+void ReengagementRemoteConfig::Describe(Fields& fields) {
+    fields.Add("notifications", notifications);
+}
 
 std::vector<ReengagementNotification> ReengagementRemoteConfig::GetValidNotifications() {
     std::vector<ReengagementNotification> valid;

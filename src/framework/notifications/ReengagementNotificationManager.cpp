@@ -18,8 +18,9 @@ void ReengagementNotificationManager::Init() {
         return;
     }
     LocalPushNotification().Init();
-    MonoBehaviourExtensions::DoAfterFlagActivated(
-        ApplicationStatusDetector::Instance(), [this] { return LocalPushNotification().InitializedLocalPushNotification(); },
+    DoAfterFlagActivated(
+        ApplicationStatusDetector::Instance(),
+        [this] { return LocalPushNotification().InitializedLocalPushNotification(); },
         [this] {
             LoadReengagementNotifications();
             LocalPushNotification().AllClear();
@@ -41,7 +42,8 @@ void ReengagementNotificationManager::LoadReengagementNotifications() {
     });
 }
 
-bool ReengagementNotificationManager::ValidateReengagementRemoteConfig(std::optional<ReengagementRemoteConfig> config, bool isForCheck) {
+bool ReengagementNotificationManager::ValidateReengagementRemoteConfig(std::optional<ReengagementRemoteConfig> config,
+                                                                       bool isForCheck) {
     if (!config) {
         Note("NO reengagement notifications.");
         return false;
@@ -69,7 +71,8 @@ void ReengagementNotificationManager::ScheduleReengagementNotifications() {
     int total = 0;
     for (const ReengagementNotification& entry : reengagementConfig->GetValidNotifications()) {
         for (int i = 0; i < entry.RepeatCount(); ++i, ++total) {
-            LocalPushNotification().SetNotification(entry.Title(), entry.Body(), entry.Badge(), entry.Schedule() + entry.RepeatInterval() * i);
+            LocalPushNotification().SetNotification(entry.Title(), entry.Body(), entry.Badge(),
+                                                    entry.Schedule() + entry.RepeatInterval() * i);
         }
     }
     Note(fmt::format("Schedule and save {} notifications in total.", total));
@@ -93,8 +96,8 @@ void ReengagementNotificationManager::ListenToPushes() {
     subscription = std::make_shared<Platform::Notifications::PushListener>();
     subscription->onToken = [this](const std::string&) { Note("A registration token arrived."); };
     subscription->onMessage = [this](const Platform::PushMessage& message) {
-        Note(fmt::format("A message arrived: title {}, body {}, channel {}, sender {}, link {}, data {}", message.title, message.body,
-                         message.channelId, message.sender, message.link, ToJson(message.data).Dump()));
+        Note(fmt::format("A message arrived: title {}, body {}, channel {}, sender {}, link {}, data {}", message.title,
+                         message.body, message.channelId, message.sender, message.link, ToJson(message.data).Dump()));
     };
     Runtime::Host().Service<Platform::Notifications>().Subscribe(subscription);
 }

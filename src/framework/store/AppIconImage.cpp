@@ -7,7 +7,9 @@ namespace Cordial::RoverAvizuv::UI {
 
 REGISTER_COMPONENT(AppIconImage);
 
-void AppIconImage::Describe(Fields& fields) { fields.Add("image", image); }
+void AppIconImage::Describe(Fields& fields) {
+    fields.Add("image", image);
+}
 
 void AppIconImage::Awake() {
     if (!image) {

@@ -13,7 +13,9 @@ void RateData::Describe(Fields& fields) {
     fields.Add("changedStateDateTime", changedStateDateTime);
 }
 
-void RateManager::Describe(Fields& fields) { fields.Add("intervalOnPostponed", intervalOnPostponed).Add("intervalOnRefused", intervalOnRefused); }
+void RateManager::Describe(Fields& fields) {
+    fields.Add("intervalOnPostponed", intervalOnPostponed).Add("intervalOnRefused", intervalOnRefused);
+}
 
 void RateManager::Init() {
     if (BeginInit()) {
@@ -53,18 +55,24 @@ void RateManager::Rate(int score) {
         StoreManager::OpenReviewPage();
     } else {
         const Platform::Device& device = Runtime::Host().device;
-        StoreManager::OpenMailer(fmt::format("{}({}) Feedback", device.productName, device.version), "Please tell us what you didn't like: ");
+        StoreManager::OpenMailer(fmt::format("{}({}) Feedback", device.productName, device.version),
+                                 "Please tell us what you didn't like: ");
     }
 }
 
 void RateManager::SetState(RateState state, int score) {
-    data = {state, score, SaturatingAdd(data.CountToShow, 1), FormatDateTime(Runtime::Host().clock->Now(), RateData::DateTimeFormat)};
+    data = {state, score, SaturatingAdd(data.CountToShow, 1),
+            FormatDateTime(Runtime::Host().clock->Now(), RateData::DateTimeFormat)};
     SaveData();
 }
 
-void RateManager::LoadData() { data = IOUtility::PlayerPrefs::LoadEncryptedObject<RateData>(RateDataKey).value_or(RateData()); }
+void RateManager::LoadData() {
+    data = IOUtility::PlayerPrefs::LoadEncryptedObject<RateData>(RateDataKey).value_or(RateData());
+}
 
-void RateManager::SaveData() const { IOUtility::PlayerPrefs::SaveEncryptedObject(RateDataKey, data); }
+void RateManager::SaveData() const {
+    IOUtility::PlayerPrefs::SaveEncryptedObject(RateDataKey, data);
+}
 
 void RateManager::ResetData() {
     IOUtility::PlayerPrefs::DeleteEncryptedKey(RateDataKey);

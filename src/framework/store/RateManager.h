@@ -12,7 +12,9 @@ struct RateData {
     static constexpr std::string_view DateTimeFormat = "yyyyMMddHHmmss";
 
     void Describe(Fields& fields);
-    DateTime ChangedStateDateTime() const { return ParseDateTime(changedStateDateTime, DateTimeFormat).value_or(MinDateTime); }
+    DateTime ChangedStateDateTime() const {
+        return ParseDateTime(changedStateDateTime, DateTimeFormat).value_or(MinDateTime);
+    }
 
     RateState State = RateState::Unrated;
     int RateScore = 0;

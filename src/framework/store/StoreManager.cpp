@@ -6,31 +6,27 @@
 #include "framework/core/MonoBehaviourExtensions.h"
 #include "framework/dialogs/TopDialogsManager.h"
 #include "platform/Host.h"
+#include "platform/Strings.h"
 #include "platform/services/UrlOpener.h"
-
-#include <charconv>
 
 namespace Cordial::RoverAvizuv::Store {
 
 namespace {
 
 /// Two to four numbers between dots. Compared as a list, a missing number is lower than any present one.
-std::optional<std::vector<unsigned>> ParseVersion(std::string_view text) {
-    std::vector<unsigned> numbers;
-    for (const char* at = text.begin();; ++at) {
-        const auto [end, error] = std::from_chars(at, text.end(), numbers.emplace_back());
-        if (error != std::errc() || numbers.size() > 4 || (end != text.end() && *end != '.')) {
-            return std::nullopt;
-        }
-        if ((at = end) == text.end()) {
-            return numbers.size() >= 2 ? std::optional(numbers) : std::nullopt;
-        }
+std::optional<std::vector<int>> ParseVersion(std::string_view text) {
+    std::vector<int> numbers;
+    for (const std::string& piece : Strings::Split(text, '.')) {
+        numbers.push_back(Strings::Parse<int>(piece).value_or(-1));
     }
+    const bool isVersion = numbers.size() >= 2 && numbers.size() <= 4 && std::ranges::min(numbers) >= 0;
+    return isVersion ? std::optional(numbers) : std::nullopt;
 }
 
 void CompareWithMinVersion() {
     const Platform::Device& device = Runtime::Host().device;
-    const std::string min = RemoteConfig::RemoteConfigManager::Instance().GetString(StoreManager::ForcedMinAppVersionKey);
+    const std::string min =
+        RemoteConfig::RemoteConfigManager::Instance().GetString(StoreManager::ForcedMinAppVersionKey);
     Log::Info("CheckMinAppVersion: current: {}, min: {}", device.version, min);
     const auto installed = ParseVersion(device.version);
     const auto required = ParseVersion(min);
@@ -38,7 +34,9 @@ void CompareWithMinVersion() {
         return;
     }
     if (device.isDebugBuild) {
-        Log::Info("Firebase RemoteConfig \"{}\" の値に従い、実機の Release ビルドではアプリ更新のダイアログが表示されます。", StoreManager::ForcedMinAppVersionKey);
+        Log::Info(
+            "Firebase RemoteConfig \"{}\" の値に従い、実機の Release ビルドではアプリ更新のダイアログが表示されます。",
+            StoreManager::ForcedMinAppVersionKey);
     } else {
         UI::TopDialogsManager::Instance().ShowUpdateDialog();
     }
@@ -46,22 +44,29 @@ void CompareWithMinVersion() {
 
 }  // namespace
 
-void StoreManager::Describe(Fields& fields) { fields.Add("appIconSprite", appIconSprite).Add("appStoreId", appStoreId); }
+void StoreManager::Describe(Fields& fields) {
+    fields.Add("appIconSprite", appIconSprite).Add("appStoreId", appStoreId);
+}
 
 void StoreManager::OpenURL(const std::string& url) {
     Runtime::Host().Service<Platform::UrlOpener>().Open(url);
 }
 
-void StoreManager::OpenStorePage() { OpenURL(fmt::format("market://details?id={}", Runtime::Host().device.applicationId)); }
+void StoreManager::OpenStorePage() {
+    OpenURL(fmt::format("market://details?id={}", Runtime::Host().device.applicationId));
+}
 
-std::string StoreManager::GetEmailAdress() { return fmt::format(DefaultEmailAdress, Runtime::Host().device.applicationId); }
+std::string StoreManager::GetEmailAdress() {
+    return fmt::format(DefaultEmailAdress, Runtime::Host().device.applicationId);
+}
 
 void StoreManager::OpenMailer(std::string_view subject, std::string_view body) {
-    OpenURL(fmt::format("mailto:{}?subject={}&body={}", GetEmailAdress(), Platform::PercentEncode(subject), Platform::PercentEncode(body)));
+    OpenURL(fmt::format("mailto:{}?subject={}&body={}", GetEmailAdress(), Platform::PercentEncode(subject),
+                        Platform::PercentEncode(body)));
 }
 
 void StoreManager::CheckMinAppVersion() {
-    MonoBehaviourExtensions::DoOnNextFrame(ApplicationStatusDetector::Instance(), [] {
+    DoOnNextFrame(ApplicationStatusDetector::Instance(), [] {
         RemoteConfig::RemoteConfigManager::Instance().FetchAsyncAndActivateFetched([](bool activated) {
             if (activated) {
                 Runtime::Current().Post(CompareWithMinVersion);

@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "framework/core/ApplicationStatusDetector.h"
-#include "platform/Host.h"
+#include "framework/device/ScreenUtility.h"
 
 namespace Cordial::RoverAvizuv::UI {
 
@@ -20,10 +20,9 @@ void SafeAreaBounds::ApplySafeArea() {
     if (!firstAnchors) {
         firstAnchors = {container.AnchorMin(), container.AnchorMax()};
     }
-    const Platform::Screen& screen = Runtime::Host().screen;
-    const Vec2 size(screen.width, screen.height);
-    const Vec2 low = Vec2(screen.safeInsets.left, screen.safeInsets.bottom) / size;
-    const Vec2 high = 1.0f - Vec2(screen.safeInsets.right, screen.safeInsets.top) / size;
+    const Vec2 size = ScreenUtility::GetScreenArea().Size();
+    const Vec2 low = ScreenUtility::GetSafeArea().min / size;
+    const Vec2 high = ScreenUtility::GetSafeArea().max / size;
     container.SetAnchors(glm::clamp(firstAnchors->min, low, high), glm::clamp(firstAnchors->max, low, high));
 }
 
