@@ -1,5 +1,7 @@
 #include "utility/wicker/Channel.h"
 
+#include "utility/routines/Replace.h"
+
 namespace Cordial::Wicker {
 
 namespace {
@@ -25,8 +27,7 @@ float Shape(const Curve& curve, float rate) {
 }
 
 RoutineHandle Channel::Run(Component& host, float duration, Action<float> step, Action<> onFinish) {
-    Stop();
-    running = host.StartRoutine(Animate(duration, std::move(step), std::move(onFinish)));
+    QuarryUtilities::Replace(running, host, Animate(duration, std::move(step), std::move(onFinish)));
     return running;
 }
 

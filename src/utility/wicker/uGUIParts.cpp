@@ -5,7 +5,8 @@
 
 namespace Cordial::Wicker {
 
-REGISTER_COMPONENT(uGUIParts);
+// In an asset, a component begins with a capital.
+REGISTER_COMPONENT(uGUIParts, "Wicker.uGUIParts");
 
 void uGUIParts::Describe(Fields& fields) {
     fields.Add("hideOnAwake", hideOnAwake);
