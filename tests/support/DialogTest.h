@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/UiSystem.h"
+#include "platform/services/RemoteConfigService.h"
+#include "support/EngineTest.h"
+
+namespace Cordial {
+
+/// An engine test with a finger for the buttons on the screen.
+class DialogTest : public EngineTest {
+protected:
+    void Tap(Vec2 pixel) {
+        host.input.Press(pixel);
+        host.input.Release();
+        Tick(3);
+    }
+
+    static std::optional<Vec2> PointOf(std::string_view button) {
+        const auto buttons = UiSystem::Current().Stack().ReachableButtons();
+        const auto found = std::ranges::find(buttons, button, &ReachableButton::name);
+        return found == buttons.end() ? std::nullopt : std::optional(found->point);
+    }
+
+    static bool CanPress(std::string_view button) { return PointOf(button).has_value(); }
+    /// Throws when it is not within reach.
+    void Press(std::string_view button) { Tap(PointOf(button).value()); }
+
+    /// A fresh launch whose remote configuration holds these values.
+    void RestartServing(Json values) {
+        Restart();
+        const Platform::Path file = host.dataFolder / "Served.json";
+        host.files->Write(file, values.Set("conversion_value_type", "None").Dump());
+        host.Provide<Platform::RemoteConfigService>(std::make_shared<Platform::LocalRemoteConfig>(host, file));
+    }
+};
+
+}  // namespace Cordial
