@@ -34,7 +34,8 @@ void Cannon::OnConnected() {
     bullet.AddForce(nozzle->Forward() * power, ForceMode::VelocityChange);
     cannonAnimator->CrossFade("Shot", 0);
     AudioManager::Instance()->PlayOneShot("Cannon", 0.2f, 1);
-    ParticleManager::Instance()->PlayOneShot("RocketMuzzleFire", nozzle->Position() + nozzle->Forward() * FlashDistance);
+    ParticleManager::Instance()->PlayOneShot("RocketMuzzleFire",
+                                             nozzle->Position() + nozzle->Forward() * FlashDistance);
 }
 
 void BaseBullet::OnCollisionEnter(const Collision& collision) {

@@ -4,7 +4,6 @@
 
 namespace Cordial {
 
-
 namespace QuarryUtilities {
 class RendererColorChanger;
 }

@@ -40,7 +40,8 @@ void MovingObject::Update() {
             Owner().Destroy();
         }
     } else if (rotateMotion == Motion::rotate) {
-        Owner().SetLocalRotation(glm::normalize(Owner().LocalRotation() * AngleAxis(interval * Time::Delta(), rotateVec)));
+        Owner().SetLocalRotation(
+            glm::normalize(Owner().LocalRotation() * AngleAxis(interval * Time::Delta(), rotateVec)));
         return;
     } else {
         ShowPose(coef);
@@ -78,18 +79,12 @@ void MovingObject::SetEnabled(bool active) {
 float MovingObject::GetMotionCoef(float coef, Motion motion) {
     const float angle = coef * Pi;
     switch (motion) {
-    case Motion::slow_slow_0to1:
-        return 0.5f - 0.5f * std::cos(angle);
-    case Motion::slow_slow_slow_0to0:
-        return 0.5f - 0.5f * std::cos(2 * angle);
-    case Motion::fast_slow_0to1:
-        return std::sin(angle / 2);
-    case Motion::fast_slow_fast_0to0:
-        return std::sin(angle);
-    case Motion::slow_fast_0to1:
-        return 1 - std::cos(angle / 2);
-    default:
-        return coef;
+    case Motion::slow_slow_0to1: return 0.5f - 0.5f * std::cos(angle);
+    case Motion::slow_slow_slow_0to0: return 0.5f - 0.5f * std::cos(2 * angle);
+    case Motion::fast_slow_0to1: return std::sin(angle / 2);
+    case Motion::fast_slow_fast_0to0: return std::sin(angle);
+    case Motion::slow_fast_0to1: return 1 - std::cos(angle / 2);
+    default: return coef;
     }
 }
 

@@ -8,7 +8,16 @@ namespace Cordial {
 class MovingObject : public Component {
 public:
     /// The pace at each end, and where a cycle begins and ends.
-    enum class Motion { none, linear_0to1, slow_slow_0to1, slow_slow_slow_0to0, fast_slow_0to1, fast_slow_fast_0to0, slow_fast_0to1, rotate };
+    enum class Motion {
+        none,
+        linear_0to1,
+        slow_slow_0to1,
+        slow_slow_slow_0to0,
+        fast_slow_0to1,
+        fast_slow_fast_0to0,
+        slow_fast_0to1,
+        rotate
+    };
 
     void Describe(Fields& fields) override;
     void Awake() override { TakeStartPose(); }
