@@ -1,0 +1,50 @@
+#pragma once
+
+#include "drive/Driver.h"
+#include "support/EngineTest.h"
+
+namespace Cordial {
+
+/// The whole game under a driver, on saves that outlast a relaunch. An error in the log fails the test.
+class GameTest : public testing::Test {
+protected:
+    /// Quits the game if it runs, and starts it on the same saves.
+    void Launch(DriverOptions options = {}) {
+        driver.reset();
+        options.game.dataFolder = dataFolder.Location();
+        driver.emplace(std::move(options));
+    }
+
+    /// Launches with the shipped remote configuration and these members laid over it.
+    void LaunchTuned(std::string_view members, DriverOptions options = {}) {
+        Platform::Files files;
+        Json config = Json::Parse(*files.Read(options.game.assetFolder / "RemoteConfig.json"));
+        config.Merge(Json::Parse(members));
+        options.game.remoteConfig = dataFolder.Location() / "Served.json";
+        files.Write(options.game.remoteConfig, config.Dump());
+        Launch(std::move(options));
+    }
+
+    /// Runs commands, separated by semicolons, and throws at the first that fails.
+    void Play(const std::string& script) {
+        std::istringstream lines(script);
+        for (std::string line; std::getline(lines, line, ';');) {
+            if (const Json answer = driver->Execute(line); !answer["ok"].AsBool()) {
+                throw CommandError(answer["error"].AsString());
+            }
+        }
+    }
+
+    std::string Text(std::string_view field) const { return driver->State()[field].AsString(); }
+    std::int64_t Number(std::string_view field) const { return driver->State()[field].AsInteger(); }
+    bool Shows(std::string_view text) const {
+        const Json texts = driver->State()["texts"];
+        return std::ranges::count(texts.AsArray(), Json(text)) > 0;
+    }
+
+    LogRecord log;
+    Platform::TemporaryFolder dataFolder;
+    std::optional<Driver> driver;
+};
+
+}  // namespace Cordial
