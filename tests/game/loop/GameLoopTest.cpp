@@ -142,7 +142,8 @@ TEST_F(GameLoop, OnlyADebugBuildHasThePanelThatJumpsToALevel) {
 using EnvironmentPresets = EngineTest;
 
 TEST_F(EnvironmentPresets, TheChosenOneLightsTheScene) {
-    Build(R"({"tag": "GameController", "StageColorCoordinator": {"index": 1, "settings": [{}, {"FogEnable": true, "End": 90, "Density": 1}]}})");
+    Build(
+        R"({"tag": "GameController", "StageColorCoordinator": {"index": 1, "settings": [{}, {"FogEnable": true, "End": 90, "Density": 1}]}})");
     Tick();
     EXPECT_TRUE(Environment::Current().fog);
     EXPECT_EQ(Environment::Current().fogEnd, 90);
