@@ -1,0 +1,111 @@
+#include "drive/Driver.h"
+#include "engine/assets/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/loop/MyGameManager.h"
+#include "support/EngineTest.h"
+#include "utility/coins/MyUserDataManager.h"
+
+#include <fstream>
+
+namespace Cordial {
+namespace {
+
+/// The screens in the shipped scene, reached through the driver.
+class ScreenFlowTest : public testing::Test {
+protected:
+    void Launch(int level, int savedPoints = 0, std::string_view remoteConfig = {}) {
+        DriverOptions options;
+        options.level = level;
+        options.prepare = [=] { Preferences::Current().SetInt("StageClearPoint", savedPoints); };
+        if (!remoteConfig.empty()) {
+            options.game.remoteConfig = folder.Location() / "Remote.json";
+            std::ofstream(options.game.remoteConfig) << remoteConfig;
+        }
+        driver.reset();
+        driver.emplace(std::move(options));
+    }
+
+    void Do(std::string_view line) {
+        const Json answer = driver->Execute(line);
+        EXPECT_TRUE(answer["ok"].AsBool()) << line << ": " << answer.Dump();
+    }
+
+    bool Offers(std::string_view button) const {
+        const Json state = driver->State();
+        return std::ranges::any_of(state["buttons"].AsArray(),
+                                   [&](const Json& b) { return b["name"].AsString() == button; });
+    }
+
+    void TapStage() {
+        driver->Down({20, 20});
+        driver->Up();
+    }
+
+    static SceneObject& Named(std::string_view name) { return *Ref(Scene::Current().FindObject(name, Search::All)); }
+    static int SavedPoints() { return Preferences::Current().GetInt("StageClearPoint"); }
+    static int Coins() { return QuarryUtilities::MyUserDataManager::Instance()->CurrentCoinNum(); }
+
+    LogRecord log;
+    Platform::TemporaryFolder folder;
+    std::optional<Driver> driver;
+};
+
+TEST_F(ScreenFlowTest, AnEarlyTouchTakesTheCoverDownWhateverTheSkinButtonType) {
+    Launch(5, 0, R"({"skin_button_type": 99})");
+    Do("until gameState Ready");
+    ASSERT_TRUE(Named("Cover").IsActive());
+    TapStage();
+    Do("until gameState InGame");
+    EXPECT_FALSE(Named("Cover").IsActive());
+}
+
+TEST_F(ScreenFlowTest, AClearedLevelPaysItsCoinsAndPoints) {
+    // From 30, the points would fill the gauge only if they were counted twice.
+    for (const auto& [before, after] : {std::pair(30, 81), {60, 0}}) {
+        SCOPED_TRACE(before);
+        Launch(4, before);
+        Do("advance");
+        Do("solve");
+        driver->WaitUntil([&] { return Offers("Next"); }, 10, "the next button");
+        EXPECT_EQ(SavedPoints(), after);
+        EXPECT_EQ(Coins(), 0);
+        Do("press Next");
+        Do("until gameState Ready");
+        EXPECT_THAT(Coins(), testing::AllOf(testing::Ge(45), testing::Le(59)));
+        EXPECT_EQ(Named("Amount").GetComponent<Text>()->text, "+" + std::to_string(Coins()));
+
+        driver->Wait(2);
+        TapStage();
+        Do("until gameState InGame");
+    }
+}
+
+TEST_F(ScreenFlowTest, ASkippedLevelPaysNothingAndGoesOnByItself) {
+    Launch(4);
+    Do("advance");
+    TapStage();
+    MyGameManager::Instance()->StageSkip();
+    Do("until gameState StageClear");
+    Do("until gameState Ready");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(SavedPoints(), 0);
+}
+
+TEST_F(ScreenFlowTest, RestartAndRetryBringTheSameStageBack) {
+    Launch(3);
+    for (const std::string button : {"Restart", "Retry"}) {
+        Do("advance");
+        TapStage();
+        if (button == "Restart") {
+            MyGameManager::Instance()->OnGameOver();
+        }
+        driver->Wait(1);
+        EXPECT_EQ(Offers("Retry"), button == "Retry");
+        Do("press " + button);
+        Do("until gameState Ready");
+        EXPECT_EQ(MyGameManager::Instance()->CurrentLevel(), 3);
+    }
+}
+
+}  // namespace
+}  // namespace Cordial
