@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(ScreenFlowTest, AnEarlyTouchTakesTheCoverDownWhateverTheSkinButtonType) {
-    Launch(5, 0, R"({"skin_button_type": 99})");
+    Launch(5, 0, R"({"skin_button_type": 99, "conversion_value_type": "None"})");
     Do("until gameState Ready");
     ASSERT_TRUE(Named("Cover").IsActive());
     TapStage();
