@@ -45,6 +45,7 @@ void StageClearPointGauge::Describe(Fields& fields) {
 }
 
 void StageClearPointGauge::Awake() {
+    presentHome = gaugeImageFull->Rectangle().AnchoredPosition();
     gaugeImage->GetImage().SetFillAmount(Rate(CurrentPoint()));
 }
 
@@ -69,6 +70,8 @@ void StageClearPointGauge::OnFullPoint() {
 }
 
 Routine StageClearPointGauge::Fill(int start, int end) {
+    // A flight that was cut off left the present somewhere on its way.
+    gaugeImageFull->Rectangle().SetAnchoredPosition(presentHome);
     StartRoutine(ScreenEffects::PopIn(gaugeImageFull->Owner(), FillSeconds));
     text->SetAlpha(1);
     co_await QBUtilities::ScalableFloatLerp(FillSeconds, [&](float t) {

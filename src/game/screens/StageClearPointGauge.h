@@ -36,6 +36,7 @@ private:
     Ref<QuarryUtilities::AbstractUGUIText> text;
     Ref<QuarryUtilities::MomentParticle> particle;
     QuarryUtilities::RegisterIntParameter stageClearPoint{"StageClearPoint", 0};
+    Vec2 presentHome{};
 };
 
 }  // namespace Cordial

@@ -76,6 +76,11 @@ TEST_F(ScreenPartsTest, TheGaugeSavesAtOnceAndEmptiesWhenFullEvenAfterAnInterrup
     gauge->OnFullPointEvent.AddListener([&] { ++fullCount; });
     const Vec3 home = Named("Present").Position();
     gauge->AddPoint(21);
+    RunFor(2.4f);
+    ASSERT_GT(Named("Present").Position().y, home.y + 100);
+    gauge->Owner().SetActive(false);
+    gauge->Owner().SetActive(true);
+    gauge->AddPoint(21);
     RunFor(4);
     EXPECT_EQ(fullCount, 1);
     EXPECT_EQ(gauge->CurrentPoint(), 0);
