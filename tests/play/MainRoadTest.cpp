@@ -2,8 +2,6 @@
 #include "game/stage/StageGenerator.h"
 #include "support/GameTest.h"
 
-#include <set>
-
 namespace Cordial {
 namespace {
 
@@ -12,23 +10,26 @@ using MainRoad = GameTest;
 /// Carries the first plug past the side of the screen and leaves it there.
 constexpr const char* LoseAPlug = "drop 0 -40 8; until gameState GameOver";
 
-TEST_F(MainRoad, EveryStageOfThePatternIsClearedByItsSolutionAndLostByItsBlunder) {
+TEST_F(MainRoad, EveryStageIsLostByItsBlunderWaitsWhenLeftAloneAndIsClearedByItsSolution) {
+    constexpr std::string_view Folder = "Stages/";
     Launch();
-    Play("advance");
-    const int stageCount = StageGenerator::Instance()->StageDataCount();
-    std::set<std::string> played;
-    for (int level = 1; level <= stageCount; ++level) {
-        Launch({.level = level});
-        Play("advance");
-        SCOPED_TRACE(Text("stage"));
-        played.insert(Text("stage"));
-        if (!StageGenerator::Instance()->CurrentStage->blunder.empty()) {
-            EXPECT_NO_THROW(Play("blunder; advance"));
-        }
-        EXPECT_NO_THROW(Play("solve"));
-        EXPECT_EQ(Number("level"), level + 1);
+    std::vector<std::string> stages = Assets::List("Stages");
+    std::erase_if(stages, [](const std::string& name) { return name.starts_with("Stages/Packs/"); });
+    ASSERT_FALSE(stages.empty());
+    for (const std::string& name : stages) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW({
+            Launch({.level = 1, .stage = name.substr(Folder.size())});
+            Play("advance");
+            EXPECT_EQ(StageGenerator::Instance()->CurrentStage->Name(), name);
+            if (!StageGenerator::Instance()->CurrentStage->blunder.empty()) {
+                Play("blunder; advance");
+            }
+            Play("down 1 1; up; wait 5");
+            EXPECT_EQ(Text("gameState"), "InGame");
+            Play("press Retry; advance; solve");
+        });
     }
-    EXPECT_EQ(std::ssize(played), stageCount);
 }
 
 TEST_F(MainRoad, TwoLevelsArePlayedThroughAndTheNextLaunchGoesOn) {

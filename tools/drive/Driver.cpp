@@ -54,7 +54,19 @@ Options WithDataFolder(Options options, const Platform::Path& fallback) {
     return options;
 }
 
+/// Serves patterns that hold nothing but the stage, as many times as the shortest pattern needs.
+void PlayOnly(const std::string& stage) {
+    const Json pack = Json::Object{{"Stages", Json::Array(MyGameManager::MaxStageIndex + 1, "Stages/" + stage)}};
+    const Json pattern = Json::Object{{"Packs", Json::Array(1, pack)}};
+    for (const std::string& name : Assets::List("StagePatterns")) {
+        Assets::Override(name + ".json", pattern.Dump());
+    }
+}
+
 void Prepare(const DriverOptions& options) {
+    if (!options.stage.empty()) {
+        PlayOnly(options.stage);
+    }
     if (options.level) {
         Preferences::Current().SetInt(MyGameManager::LevelKey, *options.level);
     }

@@ -38,7 +38,8 @@ struct DriverOptions {
     DateTime now = std::chrono::local_days(std::chrono::year(2030) / 1 / 1) + std::chrono::hours(12);
     std::optional<int> level;  ///< Saved before the launch, as are the coins.
     std::optional<int> coins;
-    Action<> prepare;  ///< Runs before the launch: the place to lay out saves and stand-ins.
+    std::string stage;  ///< Such as "001-first-plug": it is played at every level, whether or not a pack lists it.
+    Action<> prepare;   ///< Runs before the launch: the place to lay out saves and stand-ins.
 };
 
 /// The whole game with a scripted finger and a virtual clock in place of a person. It changes the game only by touching

@@ -39,6 +39,7 @@ int Drive(int argc, char** argv) {
         {"--seed", "Seeds every random source", [&](const auto& text) { options.game.seed = ParseInt(text); }},
         {"--now", "The local clock at launch", [&](const auto& text) { options.now = ParseNow(text); }},
         {"--level", "The saved level at launch", [&](const auto& text) { options.level = ParseInt(text); }},
+        {"--stage", "A file of Stages/ to play at every level", [&](const auto& text) { options.stage = text; }},
         {"--coins", "The saved coins at launch", [&](const auto& text) { options.coins = ParseInt(text); }},
     };
     if (const auto status = ParseOptions(argc, argv, "Plays Cordial with a scripted finger.", options.game, extras)) {
