@@ -1,9 +1,12 @@
 #include "game/stage/NoBatteryObject.h"
 
 #include "engine/assets/Fields.h"
+#include "game/loop/MyGameManager.h"
 #include "game/stage/HookUpObject.h"
 #include "game/stage/MyRope.h"
 #include "game/stage/Plug.h"
+#include "game/stage/StageFacade.h"
+#include "game/stage/StageGenerator.h"
 
 namespace Cordial {
 
@@ -42,7 +45,7 @@ void NoBatteryObject::InitRope() {
 }
 
 AssetRef<Material> NoBatteryObject::ColorMaterial() const {
-    return Assets::Load<Material>("Materials/Powered/" + std::string(EnumName(color)));
+    return MyGameManager::Instance()->Stage->Generator->GetPhoneMaterial(static_cast<int>(color));
 }
 
 }  // namespace Cordial

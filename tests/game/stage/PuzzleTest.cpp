@@ -1,4 +1,5 @@
-#include "Driver.h"
+#include "drive/Driver.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/player/PlayerController.h"
@@ -243,7 +244,8 @@ TEST_F(PuzzleTest, ACoinStageAsksOnlyForItsCoinsAndAHookUpEndPowersItsObject) {
     EXPECT_EQ(ChargeOf(1), Charge::Full);
     EXPECT_FALSE(stage->IsClear());
 
-    const Json machine = Json::Parse(R"({"name": "Machine", "tag": "MovementObj", "RigidBody": {}, "BoxCollider": {}})");
+    const Json machine =
+        Json::Parse(R"({"name": "Machine", "tag": "MovementObj", "RigidBody": {}, "BoxCollider": {}})");
     Instantiate(*Assets::Make<Template>(machine), {.position = Vec3(0, 3, -5)});
     driver->Wait(1);
     EXPECT_TRUE(stage->IsClear());
