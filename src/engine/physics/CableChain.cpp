@@ -15,6 +15,9 @@ constexpr float BendStiffness = 0.22f;
 constexpr float SlackShare = 1.06f;
 constexpr float SlackLength = 2;
 
+constexpr float CutDepth = 0.01f;  ///< A link whose middle is this near an obstacle is cutting through it.
+constexpr float ClimbStep = 0.6f;
+
 constexpr float SlidingLoss = 0.35f;     ///< Share of its speed that a supported particle loses in a step.
 constexpr float GripDistance = 0.004f;   ///< A supported particle that would move less in a step stays put.
 constexpr float StillDistance = 0.002f;  ///< The chain sleeps once no particle moves further in a step.
@@ -76,6 +79,7 @@ bool CableChain::Step(Surroundings surroundings, float seconds) {
         KeepSpacing(spacing, i % 2 == 0);
         Collide();
     }
+    ClimbOut();
     stillSteps = Grip() < StillDistance ? stillSteps + 1 : 0;
     ++undisturbedSteps;
     return true;
@@ -157,6 +161,23 @@ void CableChain::Collide() {
             if (const auto push = around.obstacles[o].PushOut(points[i], around.radius)) {
                 points[i] += *push;
                 isSupported[i] = true;
+            }
+        }
+    }
+}
+
+// A link that has been pulled through an obstacle would stay there, with a particle on either side.
+void CableChain::ClimbOut() {
+    for (size_t o = 0; o < obstacleBounds.size(); ++o) {
+        for (size_t i = HeldParticles; i + 1 < points.size() - HeldParticles; ++i) {
+            const Vec3 middle = (points[i] + points[i + 1]) * 0.5f;
+            if (!obstacleBounds[o].Overlaps({middle, middle}) || !around.obstacles[o].PushOut(middle, CutDepth)) {
+                continue;
+            }
+            for (const size_t end : {i, i + 1}) {
+                const float lift = std::clamp(obstacleBounds[o].max.y - points[end].y, 0.0f, ClimbStep);
+                points[end].y += lift;
+                previous[end].y = points[end].y;
             }
         }
     }

@@ -48,6 +48,7 @@ private:
     void KeepSpacing(float spacing, bool backwards);
     void ResistBending();
     void Collide();
+    void ClimbOut();
     float Grip();
 
     float restLength;

@@ -37,16 +37,16 @@ int CountSockets(const ObjectDefinition& object) {
 template <class T, class Record, class Field>
 void CheckTemplates(std::string_view list, const std::vector<Record>& records, Field field) {
     for (size_t i = 0; i < records.size(); ++i) {
-        const AssetRef<Template>& source = records[i].*field;
-        if (!source || CountOn<T>(source->Root()) == 0) {
-            throw FieldError(fmt::format("{}.{}: expected a template with a {} on its root", list, i, TypeName<T>()));
+        if (CountOn<T>((records[i].*field)->Root()) == 0) {
+            throw FieldError(fmt::format("{}: {}: expected a template with a {} on its root", list, i, TypeName<T>()));
         }
     }
 }
 
 void CheckIndex(size_t record, std::string_view field, int index, int count) {
     if (index < 0 || index >= count) {
-        throw FieldError(fmt::format("plugData.{}.{}: {} is not among the stage's {}", record, field, index, count));
+        throw FieldError(
+            fmt::format("plugData: {}: {}: {} is out of range, as the stage has {}", record, field, index, count));
     }
 }
 
@@ -103,11 +103,8 @@ void StageData::Check() const {
     CheckTemplates<StageObject>("otherObjectData", otherObjectData, &OtherObjectData::Obj);
 
     int socketCount = 0;
-    for (size_t i = 0; i < socketData.size(); ++i) {
-        if (!socketData[i].Socket) {
-            throw FieldError(fmt::format("socketData.{}: expected a template", i));
-        }
-        socketCount += CountSockets(socketData[i].Socket->Root());
+    for (const SocketData& data : socketData) {
+        socketCount += CountSockets(data.Socket->Root());
     }
     const int objectCount = static_cast<int>(objectData.size() + hookUpObjectData.size());
     for (size_t i = 0; i < plugData.size(); ++i) {

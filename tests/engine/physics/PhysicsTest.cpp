@@ -219,5 +219,23 @@ TEST_F(PhysicsTest, ACableLiesOnTheFloorAndDrawsAStretchedEndGentlyBack) {
     Tick();
 }
 
+TEST_F(PhysicsTest, ACablePulledAcrossALowWallComesToLieOnTopOfIt) {
+    Build(R"({"name": "Wall", "BoxCollider": {"size": [10, 4, 1.4]}})");
+    SceneObject& post = Build(R"({"name": "Post", "position": [0, 0.5, 8], "Cable": {}})");
+    SceneObject& end = Build(R"({"name": "End", "position": [9, 0.5, 4]})");
+    post.GetComponent<Cable>()->Attach(post, end, 8);
+    for (const Vec3 waypoint : {Vec3(9, 0.5f, -6), Vec3(-3, 0.5f, -8)}) {
+        for (int i = 0; i < 120; ++i) {
+            end.SetPosition(MoveTowards(end.Position(), waypoint, 0.3f));
+            Tick();
+        }
+    }
+    const std::span<const Vec3> points = post.GetComponent<TubeRenderer>()->Points();
+    for (size_t i = 1; i < points.size(); ++i) {
+        const Ray link{post.Position() + points[i - 1], Normalized(points[i] - points[i - 1])};
+        EXPECT_FALSE(Physics::Raycast(link, glm::distance(points[i], points[i - 1]), Layers::Mask({"Default"}))) << i;
+    }
+}
+
 }  // namespace
 }  // namespace Cordial

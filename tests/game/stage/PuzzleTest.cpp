@@ -259,11 +259,11 @@ TEST_F(StageFileTest, AMistakeIsReportedWithItsFileAndPlace) {
                          fmt::format(R"(, "plugData": [{{"PlugIndex": {}, "SocketIndex": {}}}])", plug, socket));
     };
     const std::pair<std::string, const char*> cases[] = {
-        {linking(1, 0), "plugData.0.PlugIndex"},
-        {linking(-1, 0), "plugData.0.PlugIndex"},
-        {linking(0, 3), "plugData.0.SocketIndex"},
+        {linking(1, 0), "plugData: 0: PlugIndex"},
+        {linking(-1, 0), "plugData: 0: PlugIndex"},
+        {linking(0, 3), "plugData: 0: SocketIndex"},
         {StageText({Phone(0, "Missing")}, {}), "Templates/Plugs/Missing"},
-        {R"({"socketData": [{"Socket": null}]})", "socketData.0"},
+        {R"({"socketData": [{"Socket": null}]})", "socketData: 0"},
         {R"({"otherObjectData": [{"Obj": "Templates/Plugs/Slim"}]})", "StageObject"},
         {R"({"TutorialType": "First"})", "TutorialType"},
     };
