@@ -69,9 +69,9 @@ struct IdFamily {
     PlatformPair<AdmobAdMediation> admob;
 
     AdMediation* Find(AdMediationType type, OperatingSystem platform) {
-        for (AdMediation* set : std::array<AdMediation*, 8>{&mopub.android, &mopub.ios, &max.android, &max.ios,
-                                                            &ironsource.android, &ironsource.ios, &admob.android,
-                                                            &admob.ios}) {
+        for (AdMediation* set :
+             std::array<AdMediation*, 8>{&mopub.android, &mopub.ios, &max.android, &max.ios, &ironsource.android,
+                                         &ironsource.ios, &admob.android, &admob.ios}) {
             if (set->Type == type && set->platform == platform) {
                 return set;
             }
@@ -122,7 +122,8 @@ AdManager::AmazonAdIds& AdManager::AmazonAdIds::Trim() {
     return *this;
 }
 
-AdManager::UnexpectedAdMediaiton::UnexpectedAdMediaiton() : AdMediation(AdMediationType::Dummy, OperatingSystem::Other) {
+AdManager::UnexpectedAdMediaiton::UnexpectedAdMediaiton()
+    : AdMediation(AdMediationType::Dummy, OperatingSystem::Other) {
     BannerId = InterstitialId = RewardedVideoId = "unexpected";
 }
 

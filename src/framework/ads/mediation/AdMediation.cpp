@@ -8,7 +8,8 @@ namespace Cordial::RoverAvizuv::Ads {
 std::string TrimmedId(std::string_view id) {
     constexpr std::string_view Spaces = " \t\n\v\f\r";
     const size_t first = id.find_first_not_of(Spaces);
-    return first == std::string_view::npos ? "" : std::string(id.substr(first, id.find_last_not_of(Spaces) + 1 - first));
+    return first == std::string_view::npos ? ""
+                                           : std::string(id.substr(first, id.find_last_not_of(Spaces) + 1 - first));
 }
 
 void AdMediation::Describe(Fields& fields) {

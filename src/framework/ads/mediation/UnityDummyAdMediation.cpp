@@ -21,7 +21,8 @@ Component& Timer() {
 }
 
 void PayOnNextFrame(const AdMediation::OnRevenuePaidHandler& paid, const std::string& id, AdType type, double sum) {
-    DoOnNextFrame(Timer(), [&paid, id, type, sum] { paid.Invoke(id, AdRevenue(sum, "USD", "Dummy", type, id, "", "")); });
+    DoOnNextFrame(Timer(),
+                  [&paid, id, type, sum] { paid.Invoke(id, AdRevenue(sum, "USD", "Dummy", type, id, "", "")); });
 }
 
 }  // namespace

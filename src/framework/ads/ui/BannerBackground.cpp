@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/ads/AdManager.h"
+#include "framework/device/ScreenUtility.h"
 #include "framework/ui/DisplayMetricsUtil.h"
 #include "framework/ui/SafeAreaBounds.h"
 #include "framework/ui/UIExtensions.h"
@@ -31,7 +32,7 @@ int BannerHeightInDp() {
         return TallBanner;
     }
     if (host.device.system != Platform::OperatingSystem::Android) {
-        return host.screen.height >= host.screen.width ? StandardBanner : LowBanner;
+        return ScreenUtility::IsPortrait() ? StandardBanner : LowBanner;
     }
     if (DpToPx(LowScreen) >= HeightPixel()) {
         return LowBanner;
@@ -57,7 +58,9 @@ void BannerBackground::Describe(Fields& fields) {
 
 void BannerBackground::Awake() {
     Owner().KeepAcrossScenes();
-    const auto imageAt = [this](const char* path) { return Ref<SceneObject>(Owner().Find(path))->GetComponent<Image>(); };
+    const auto imageAt = [this](const char* path) {
+        return Ref<SceneObject>(Owner().Find(path))->GetComponent<Image>();
+    };
     if (!innerCover) {
         innerCover = imageAt("SafeAreaBounds/InnerCover");
     }
@@ -103,7 +106,8 @@ void BannerBackground::DoLayout(float height) const {
         break;
     }
     const Canvas* canvas = GetComponentInParent<Canvas>();
-    RoverAvizuv::UI::UIExtensions::SetDeltaHeight(innerCover->Rectangle(), canvas ? height / canvas->ScaleFactor() : height);
+    RoverAvizuv::UI::UIExtensions::SetDeltaHeight(innerCover->Rectangle(),
+                                                  canvas ? height / canvas->ScaleFactor() : height);
 }
 
 bool BannerBackground::IsIpad() {
