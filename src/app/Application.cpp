@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "framework/ads/ui/StandInAdCard.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/RuntimeInitializer.h"
 #include "platform/services/RemoteConfigService.h"
@@ -23,6 +24,7 @@ Platform::Window& Application::OpenWindow(Platform::Window::Kind kind) {
 
 void Application::Launch(const Action<>& prepare) {
     runtime.emplace(host);
+    RoverAvizuv::Ads::UI::StandInAdCard::Install();
     if (prepare) {
         prepare();
     }

@@ -1,5 +1,7 @@
 #include "framework/core/RuntimeInitializer.h"
 
+#include "framework/ads/AdManager.h"
+#include "framework/store/StoreManager.h"
 #include "framework/config/RemoteConfigManager.h"
 #include "framework/user/UserDataManager.h"
 
@@ -12,12 +14,28 @@ struct Launch {
     bool isNewLogin = false;
 };
 
+/// Starts what has to wait for the player's consent.
+void OnConsentDone() {
+    using Ads::AdManager;
+    if (!AdManager::Exists()) {
+        Store::StoreManager::Instance().CheckMinAppVersion();
+        return;
+    }
+    AdManager::Instance().FetchAndApplyRemoteConfigForAdUnitLoading([] {
+        AdManager::Instance().InitAdMediation([](bool /*success*/) {
+            AdManager::Instance().InitAdUnits();
+            Store::StoreManager::Instance().CheckMinAppVersion();
+        });
+    });
+}
+
 }  // namespace
 
 void RuntimeInitializer::InitializeBeforeSceneLoad() {
     std::locale::global(std::locale::classic());
     User::UserDataManager::Instance().Init();
     RemoteConfig::RemoteConfigManager::Instance().FetchAsyncAndActivateForABTest(true);
+    OnConsentDone();
     SetIsNewLogin(User::UserDataManager::Instance().Login());
 }
 

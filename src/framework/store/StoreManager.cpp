@@ -1,5 +1,6 @@
 #include "framework/store/StoreManager.h"
 
+#include "framework/ads/AdManager.h"
 #include "engine/assets/Fields.h"
 #include "framework/config/RemoteConfigManager.h"
 #include "framework/core/ApplicationStatusDetector.h"
@@ -49,6 +50,7 @@ void StoreManager::Describe(Fields& fields) {
 }
 
 void StoreManager::OpenURL(const std::string& url) {
+    Ads::AdManager::Instance().SkipsAppOpenAdsOnce = true;
     Runtime::Host().Service<Platform::UrlOpener>().Open(url);
 }
 

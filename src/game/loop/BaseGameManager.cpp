@@ -1,5 +1,6 @@
 #include "game/loop/BaseGameManager.h"
 
+#include "game/ads/MyAdManager.h"
 #include "game/loop/MyGameManager.h"
 #include "game/loop/UIManager.h"
 #include "game/screens/GameOverPanel.h"
@@ -65,6 +66,9 @@ template <class T>
 Routine BaseGameManager<T>::SuggestContinue() {
     co_await uiManager->GetGameOverPanel()->SuggestContinue(
         [this](ContinueRequestType answer) { isContinueRequested = answer; });
+    if (isContinueRequested != ContinueRequestType::Continue) {
+        MyAdManager::Instance().ShowGameOverInterstitial();
+    }
 }
 
 template class BaseGameManager<MyGameManager>;

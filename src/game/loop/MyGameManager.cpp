@@ -1,5 +1,6 @@
 #include "game/loop/MyGameManager.h"
 
+#include "game/ads/MyAdManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Fields.h"
 #include "framework/config/RemoteConfigManager.h"
@@ -29,6 +30,7 @@ constexpr std::string_view KeyTestPlayID = "TestPlayID";
 constexpr double ShortestStartUpSeconds = 0.75;
 constexpr float ClearParticleDelay = 0.75f;
 constexpr float ClearParticleSeconds = 0.5f;
+constexpr float AdDelay = 0.1f;
 
 }  // namespace
 
@@ -69,6 +71,7 @@ void MyGameManager::Start() {
 
 void MyGameManager::ApplyRemoteValues() {
     const RemoteConfigManager& config = RemoteConfigManager::Instance();
+    MyAdManager::Instance().SetClearAdCondition(config.GetFloat("ad_interval", 1), config.GetFloat("ad_reward_interval", 20));
     Stage->Generator->CurrentStagePatternID = config.GetString("stage_pattern_id", "V1.9-A");
     ReadTuning(config);
     Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
@@ -114,12 +117,16 @@ Routine MyGameManager::OneGame() {
         }
         co_await SuggestContinue();
         if (isContinueRequested != ContinueRequestType::Continue) {
+            MyAdManager::Instance().ShowStageClearInterstitial();
             co_return;
         }
         Continue();
     } while (!isFailedContinue);
 
     co_await SuggestRestart();
+    if (!IsAdAfterShowNextStage) {
+        MyAdManager::Instance().ShowStageClearInterstitial();
+    }
 }
 
 void MyGameManager::Init() {
@@ -170,6 +177,31 @@ Routine MyGameManager::SuggestRestart() {
     } else {
         co_await BaseGameManager::SuggestRestart();
     }
+    co_await ShowAds();
+}
+
+bool MyGameManager::ShowsAdsOnlyOnCompletion() const {
+    return ShowAdType == ShowAdTypeCompletedOnly && CurrentLevel() <= MyAdManager::MaxLevelToShowAdsBeforeCamaeraPan;
+}
+
+Routine MyGameManager::ShowAds() {
+    const bool isDue = ShowAdsBeforeCameraPan || (ShowsAdsOnlyOnCompletion() && CurrentStageIndex == MaxStageIndex);
+    if (!isDue || uiManager->GetStageClearPanel()->IsShowRateWindow()) {
+        co_return;
+    }
+    co_await Seconds(AdDelay);
+    // The ad may end after this routine has been stopped.
+    const auto waitingforAd = std::make_shared<bool>(true);
+    MyAdManager::Instance().ShowStageClearInterstitial([waitingforAd] { *waitingforAd = false; });
+    while (*waitingforAd) {
+        co_await NextFrame();
+    }
+}
+
+void MyGameManager::ShowAdsAfterCameraPan() const {
+    if (!ShowAdsBeforeCameraPan && !ShowsAdsOnlyOnCompletion() && !uiManager->GetStageClearPanel()->IsShowRateWindow()) {
+        MyAdManager::Instance().ShowStageClearInterstitial();
+    }
 }
 
 Routine MyGameManager::CelebrateWithinLevel() {
@@ -215,6 +247,7 @@ void MyGameManager::ChangeLevel(int level) {
 }
 
 void MyGameManager::Retry() {
+    MyAdManager::Instance().ShowStageClearInterstitial();
     ChangeLevel(CurrentLevel());
 }
 

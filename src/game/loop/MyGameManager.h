@@ -33,6 +33,8 @@ public:
     void Retry();
     void GotoBackLevel();
     void GotoNextLevel();
+    /// Asks for the stage-clear interstitial, unless its place is before the pan or the rating prompt is due.
+    void ShowAdsAfterCameraPan() const;
 
     /// Whether a tester's saves are to be dropped; never in a release build.
     bool ResetOnLaunch() const;
@@ -65,6 +67,9 @@ private:
     void EndFetch();
     Routine BeginAfterFetch();
     Routine CelebrateWithinLevel();
+    bool ShowsAdsOnlyOnCompletion() const;
+    /// The interstitial before the camera pans; it ends when the ad does.
+    Routine ShowAds();
 
     std::string testPlayID;
     bool resetOnLaunch = false;

@@ -1,5 +1,9 @@
 #include "game/screens/GameOverPanel.h"
 
+#include "game/ads/MyAdManager.h"
+#include "game/loop/MyGameManager.h"
+#include "game/loop/UIManager.h"
+#include "game/screens/StageClearPanel.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "game/screens/ScreenEffects.h"
@@ -14,6 +18,7 @@ using namespace QuarryUtilities;
 namespace {
 
 constexpr float FailVolume = 0.2f;
+constexpr float SkippedSeconds = 2;
 
 }  // namespace
 
@@ -22,15 +27,24 @@ REGISTER_COMPONENT(GameOverPanel);
 void GameOverPanel::Describe(Fields& fields) {
     GameStatePanel::Describe(fields);
     fields.Require("tapToRestartContainer", tapToRestartContainer).Require("tapToRestartButton", tapToRestartButton);
-    fields.Require("anim", anim).Add("continueButton", continueButton);
+    fields.Require("skipButton", skipButton).Require("anim", anim).Add("continueButton", continueButton);
 }
 
 void GameOverPanel::Start() {
     tapToRestartButton->AddListener(*this, ScreenEffects::PlayTapSound);
+    skipButton->AddListener(*this, [this] { SkipForVideo(); });
+}
+
+void GameOverPanel::SkipForVideo() {
+    ScreenEffects::PlayTapSound();
+    MyAdManager::Instance().ShowRewardVideo(
+        MyAdManager::SkipLevelKey, [] { MyGameManager::Instance()->StageSkip(); },
+        [button = skipButton] { button->Owner().SetActive(false); });
 }
 
 void GameOverPanel::Activate() {
     AudioManager::Instance()->PlayOneShot("Fail", FailVolume, 1);
+    skipButton->Owner().SetActive(true);
     anim->Owner().Parent()->SetActive(true);
     // The animator only runs once the container above it is active.
     GameStatePanel::Activate();
@@ -44,8 +58,16 @@ void GameOverPanel::Deactivate() {
 
 Routine GameOverPanel::SuggestRestart() {
     tapToRestartContainer->SetActive(true);
-    co_await QBUtilities::WaitAction(tapToRestartButton->OnClickEvent);
+    const auto isSkipped = [] { return MyGameManager::Instance()->CurrentState == GameState::StageClear; };
+    const Object listening;
+    bool isRestarted = false;
+    tapToRestartButton->AddListener(listening, [&] { isRestarted = true; });
+    co_await Until([&] { return isRestarted || isSkipped(); });
     tapToRestartContainer->SetActive(false);
+    if (isSkipped()) {
+        UIManager::Instance()->GetStageClearPanel()->HideButton();
+        co_await Seconds(SkippedSeconds);
+    }
 }
 
 Routine GameOverPanel::SuggestContinue(Action<ContinueRequestType> onSelected) {

@@ -11,7 +11,7 @@ class ContinueButton;
 class UGUIButton;
 }  // namespace QuarryUtilities
 
-/// Tells that the stage failed, and waits for the player to try again.
+/// Tells that the stage failed, and waits for the player to try again or to skip it for a video.
 class GameOverPanel : public GameStatePanel {
 public:
     void Describe(Fields& fields) override;
@@ -25,9 +25,12 @@ public:
     Routine SuggestContinue(Action<ContinueRequestType> onSelected);
 
 private:
+    void SkipForVideo();
+
     Ref<QuarryUtilities::ContinueButton> continueButton;
     Ref<SceneObject> tapToRestartContainer;
     Ref<QuarryUtilities::UGUIButton> tapToRestartButton;
+    Ref<QuarryUtilities::UGUIButton> skipButton;
     Ref<Animator> anim;  ///< Its parent is switched with the screen.
 };
 

@@ -1,5 +1,7 @@
 #include "game/screens/StageClearPanel.h"
 
+#include "game/ads/MyAdManager.h"
+#include "game/screens/NotificationAnimation.h"
 #include "engine/assets/Fields.h"
 #include "engine/math/Random.h"
 #include "game/loop/MyGameManager.h"
@@ -51,6 +53,7 @@ constexpr float ClearParticleDelay = 1;
 constexpr float LevelMessageSeconds = 0.75f;
 constexpr float StageMessageSeconds = 0.3f;
 constexpr float ButtonDelay = 0.5f;
+constexpr float RewardScaleSeconds = 0.3f;
 constexpr float RewardLeadSeconds = 0.25f;
 constexpr float NextButtonDelay = 0.55f;
 constexpr float NextButtonFadeSeconds = 0.5f;
@@ -74,6 +77,8 @@ REGISTER_COMPONENT(StageClearPanel);
 void StageClearPanel::Describe(Fields& fields) {
     GameStatePanel::Describe(fields);
     fields.Require("nextButton", nextButton).Require("nextButtonGroup", nextButtonGroup);
+    fields.Require("rewardButton", rewardButton).Require("rewardCoinNumText", rewardCoinNumText);
+    fields.Add("rewardCoinRate", rewardCoinRate);
     fields.Require("coinNum", coinNum).Require("pointGauge", pointGauge).Require("message", message);
     fields.Require("clearParticle", clearParticle).Require("particles", particles);
 }
@@ -81,6 +86,7 @@ void StageClearPanel::Describe(Fields& fields) {
 void StageClearPanel::Awake() {
     GameStatePanel::Awake();
     nextButton->AddListener(*this, ScreenEffects::PlayTapSound);
+    rewardButton->AddListener(*this, ScreenEffects::PlayTapSound);
     pointGauge->OnFullPointEvent.AddListener(*this, [this] { isPointMax = true; });
 }
 
@@ -102,6 +108,7 @@ void StageClearPanel::ShowClearParticle() {
 
 void StageClearPanel::HideButton() {
     nextButton->Owner().SetActive(false);
+    rewardButton->Owner().SetActive(false);
 }
 
 bool StageClearPanel::IsShowRateWindow() const {
@@ -135,6 +142,7 @@ void StageClearPanel::ShowClearPanel() {
     pointGauge->Owner().SetActive(isShowPointGauge && !Game().IsSkipStage);
     getCoinNum = RollCoins();
     coinNum->SetText("+" + std::to_string(getCoinNum));
+    rewardCoinNumText->SetText("+" + std::to_string(getCoinNum * rewardCoinRate));
     message->SetLocalScale(Vec3(0));
     HideButton();
 
@@ -178,12 +186,23 @@ Routine StageClearPanel::ScaleMessageIn() {
 }
 
 Routine StageClearPanel::BringInButtons() {
+    SceneObject& reward = rewardButton->Owner();
+    reward.SetLocalScale(Vec3(0));
+    reward.SetActive(true);
     if (!Game().UseLevelSystem) {
         nextButtonGroup->alpha = 1;
         nextButton->Owner().SetActive(true);
-        co_return;
+    }
+    co_await QBUtilities::ScalableFloatLerp(
+        RewardScaleSeconds, [&](float t) { reward.SetLocalScale(Vec3(Easing::OutBack(t, StandardOvershoot))); });
+    if (auto* pulse = reward.GetComponent<NotificationAnimation>(); pulse && pulse->IsActiveAndEnabled()) {
+        pulse->StartAnimation();
     }
     co_await Seconds(RewardLeadSeconds);
+    // A player who was quick to choose the video must not get the next button back.
+    if (!Game().UseLevelSystem || !reward.IsActive()) {
+        co_return;
+    }
     nextButtonGroup->alpha = 0;
     nextButton->Owner().SetActive(true);
     co_await Seconds(NextButtonDelay);
@@ -197,17 +216,38 @@ Routine StageClearPanel::SuggestRestart() {
         co_await Seconds(SkippedSeconds);
         co_return;
     }
-    co_await QBUtilities::WaitAction(nextButton->OnClickEvent);
+    bool isRewarded = false;
+    co_await WaitForChoice(isRewarded);
     HideButton();
-    co_await GrantCoins();
+    co_await GrantCoins(isRewarded);
     co_await Seconds(ClosingSeconds);
 }
 
-Routine StageClearPanel::GrantCoins() {
+Routine StageClearPanel::WaitForChoice(bool& isRewarded) {
+    // The video may end after this routine has been stopped.
+    const auto isWatched = std::make_shared<bool>(false);
+    const Object listening;
+    bool isNext = false;
+    nextButton->AddListener(listening, [&] { isNext = true; });
+    rewardButton->AddListener(listening, [&] {
+        HideButton();
+        MyAdManager::Instance().ShowRewardVideo(
+            "GetCoin", [isWatched] { *isWatched = true; },
+            [self = Ref(this)] {
+                self->nextButtonGroup->alpha = 1;
+                self->nextButton->Owner().SetActive(true);
+            });
+    });
+    co_await Until([&] { return isNext || *isWatched; });
+    isRewarded = *isWatched;
+    getCoinNum *= isRewarded ? rewardCoinRate : 1;
+}
+
+Routine StageClearPanel::GrantCoins(bool isRewarded) {
     // The presenter may call back after this routine has ended or been stopped.
     const auto haveLanded = std::make_shared<bool>(false);
     MyUserDataManager::Instance()->PresentCoin(getCoinNum, [haveLanded] { *haveLanded = true; });
-    co_await Until([&] { return *haveLanded || !Game().UseLevelSystem; });
+    co_await Until([&] { return *haveLanded || (!Game().UseLevelSystem && !isRewarded); });
 }
 
 }  // namespace Cordial

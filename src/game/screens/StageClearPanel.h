@@ -38,16 +38,21 @@ private:
     Routine AddPoints();
     Routine ScaleMessageIn();
     Routine BringInButtons();
-    Routine GrantCoins();
+    /// Ends at a tap on next, or when the video that multiplies the coins has been watched; then it sets the flag.
+    Routine WaitForChoice(bool& isRewarded);
+    Routine GrantCoins(bool isRewarded);
 
     Ref<QuarryUtilities::UGUIButton> nextButton;
     Ref<CanvasGroup> nextButtonGroup;
+    Ref<QuarryUtilities::UGUIButton> rewardButton;
+    Ref<QuarryUtilities::AbstractUGUIText> rewardCoinNumText;
     Ref<QuarryUtilities::AbstractUGUIText> coinNum;
     Ref<StageClearPointGauge> pointGauge;
     Ref<SceneObject> message;
     Ref<SceneObject> clearParticle;
     std::array<Ref<QuarryUtilities::MomentParticle>, 4> particles;  ///< Two for a level, then two for a stage.
 
+    int rewardCoinRate = 10;
     int getCoinNum = 0;
     bool isPointMax = false;  ///< The gauge filled during this showing.
     bool isShowPointGauge = false;

@@ -1,5 +1,7 @@
 #include "game/screens/StageSkipButton.h"
 
+#include "game/ads/MyAdManager.h"
+#include "game/loop/MyGameManager.h"
 #include "utility/easing/Easing.h"
 #include "utility/routines/QBUtilities.h"
 #include "utility/ui/UGUIButton.h"
@@ -42,6 +44,7 @@ void StageSkipButton::Show() {
 void StageSkipButton::OnClick() {
     StopAllRoutines();
     Init();
+    MyAdManager::Instance().ShowRewardVideo(MyAdManager::SkipLevelKey, [] { MyGameManager::Instance()->StageSkip(); });
 }
 
 }  // namespace Cordial

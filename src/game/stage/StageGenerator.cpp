@@ -195,6 +195,7 @@ Routine StageGenerator::GotoNextStageAnimation() {
     const Vec3 start = Rig().Owner().Position() + cameraBefore - Rig().GetCameraTf().Position();
     co_await QBUtilities::ScalableFloatLerp(
         PanSeconds, [&](float t) { Rig().Owner().SetPosition(Lerp(start, pan->destination, Easing::OutQuad(t))); });
+    MyGameManager::Instance()->ShowAdsAfterCameraPan();
     FinishPan();
 }
 
