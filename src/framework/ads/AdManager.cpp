@@ -8,6 +8,7 @@
 #include "framework/ads/mediation/UnityDummyAdMediation.h"
 #include "framework/ads/ui/BannerBackground.h"
 #include "framework/ads/ui/PreAdsDialog.h"
+#include "framework/analytics/AnalyticsServices.h"
 #include "framework/analytics/DefaultEventKeys.h"
 #include "framework/config/RemoteConfigManager.h"
 #include "framework/core/ApplicationStatusDetector.h"
@@ -177,6 +178,7 @@ void AdManager::Init() {
     if (!BeginInit()) {
         return;
     }
+    Analytics::AnalyticsServices::Instance().MediationType = mediationType;
     if (setsDefaultConditions) {
         SetDefaultConditions();
     }

@@ -9,7 +9,7 @@
 namespace Cordial::RoverAvizuv::Ads {
 
 using Analytics::AnalyticsManager;
-using Keys = Analytics::DefaultEventKeys;
+namespace Keys = Analytics::DefaultEventKeys;
 
 void AdManager::LoadBanner() {
     QueueLoad(loadPriorityBanner, [this] { adMediation->LoadBanner(bannerPosition); });

@@ -12,7 +12,7 @@ namespace Cordial::RoverAvizuv::Ads {
 namespace {
 
 using Analytics::AnalyticsManager;
-using Keys = Analytics::DefaultEventKeys;
+namespace Keys = Analytics::DefaultEventKeys;
 using Error = AdManager::Error;
 
 bool HasConsent() {
