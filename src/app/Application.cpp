@@ -1,7 +1,7 @@
 #include "app/Application.h"
 
-#include "framework/ads/ui/StandInAdCard.h"
 #include "engine/scene/Scene.h"
+#include "framework/ads/ui/StandInAdCard.h"
 #include "framework/core/RuntimeInitializer.h"
 #include "platform/services/RemoteConfigService.h"
 

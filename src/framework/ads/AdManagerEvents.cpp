@@ -188,7 +188,8 @@ void AdManager::RecordImpression(AdType type, const AdRevenue& revenue) {
     const int total = data.GetTotalImpressions(type);
     OnAdImpressed.Invoke(type, total);
     if (type == AdType::Interstitial && std::ranges::count(thresholdsForInterstitialImpressionEvent, total) != 0) {
-        AnalyticsManager::Instance().SendUniqueEvent(Keys::CreateMilestoneKey(Keys::EventName::InterstitialImpression, total));
+        AnalyticsManager::Instance().SendUniqueEvent(
+            Keys::CreateMilestoneKey(Keys::EventName::InterstitialImpression, total));
     }
     if (type != AdType::Banner && data.GetTotalImpressionsOfFullScreenAds() == ImpressionScoreMilestone) {
         Send(Keys::AdImpression5TimesKey);

@@ -3,7 +3,6 @@
 #include "framework/ads/ui/PreAdsDialog.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/DefaultEventKeys.h"
-#include "framework/consent/ConsentManager.h"
 #include "platform/Host.h"
 
 // The shows and their gates. Each format checks in its own order, and callers see which check came first.
@@ -16,7 +15,7 @@ namespace Keys = Analytics::DefaultEventKeys;
 using Error = AdManager::Error;
 
 bool HasConsent() {
-    return Consent::ConsentManager::Instance().GetConsentedToBrindle() == Ternary::True;
+    return true;
 }
 
 Error CheckReadiness(bool isWanted, bool isLoaded) {

@@ -1,8 +1,8 @@
 #include "framework/core/RuntimeInitializer.h"
 
 #include "framework/ads/AdManager.h"
-#include "framework/store/StoreManager.h"
 #include "framework/config/RemoteConfigManager.h"
+#include "framework/store/StoreManager.h"
 #include "framework/user/UserDataManager.h"
 
 #include <locale>

@@ -1,7 +1,7 @@
 #include "framework/store/StoreManager.h"
 
-#include "framework/ads/AdManager.h"
 #include "engine/assets/Fields.h"
+#include "framework/ads/AdManager.h"
 #include "framework/config/RemoteConfigManager.h"
 #include "framework/core/ApplicationStatusDetector.h"
 #include "framework/core/MonoBehaviourExtensions.h"

@@ -24,14 +24,15 @@ constexpr float LastIntervalSeconds = 1;
 constexpr float ImpressionsToLastInterval = 10;
 
 ConditionPtr QuietFor(float secondsAfterInterstitial) {
-    return All({IntervalFromOpen(QuietSeconds, Greater), IntervalFromLastInterstitialAd(secondsAfterInterstitial, Greater)});
+    return All(
+        {IntervalFromOpen(QuietSeconds, Greater), IntervalFromLastInterstitialAd(secondsAfterInterstitial, Greater)});
 }
 
 void SetStageClearCondition(float secondsAfterInterstitial, float secondsAfterReward) {
-    AdManager::Instance().SetConditionToShow(MyAdManager::StageClearKey,
-                                             All({QuietFor(secondsAfterInterstitial),
-                                                  IntervalFromLastRewardAdSuccess(secondsAfterReward, Greater),
-                                                  PlayCountFromInstall(PlaysWithoutAds, Greater)}));
+    AdManager::Instance().SetConditionToShow(
+        MyAdManager::StageClearKey,
+        All({QuietFor(secondsAfterInterstitial), IntervalFromLastRewardAdSuccess(secondsAfterReward, Greater),
+             PlayCountFromInstall(PlaysWithoutAds, Greater)}));
 }
 
 float LowFrequencyInterval() {

@@ -1,10 +1,10 @@
 #include "game/loop/MyGameManager.h"
 
-#include "game/ads/MyAdManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Fields.h"
 #include "framework/config/RemoteConfigManager.h"
 #include "framework/user/StageScoreManager.h"
+#include "game/ads/MyAdManager.h"
 #include "game/camera/CameraSettings.h"
 #include "game/loop/PositiveWordDisplayer.h"
 #include "game/loop/UIManager.h"
@@ -71,7 +71,8 @@ void MyGameManager::Start() {
 
 void MyGameManager::ApplyRemoteValues() {
     const RemoteConfigManager& config = RemoteConfigManager::Instance();
-    MyAdManager::Instance().SetClearAdCondition(config.GetFloat("ad_interval", 1), config.GetFloat("ad_reward_interval", 20));
+    MyAdManager::Instance().SetClearAdCondition(config.GetFloat("ad_interval", 1),
+                                                config.GetFloat("ad_reward_interval", 20));
     Stage->Generator->CurrentStagePatternID = config.GetString("stage_pattern_id", "V1.9-A");
     ReadTuning(config);
     Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
@@ -199,7 +200,8 @@ Routine MyGameManager::ShowAds() {
 }
 
 void MyGameManager::ShowAdsAfterCameraPan() const {
-    if (!ShowAdsBeforeCameraPan && !ShowsAdsOnlyOnCompletion() && !uiManager->GetStageClearPanel()->IsShowRateWindow()) {
+    if (!ShowAdsBeforeCameraPan && !ShowsAdsOnlyOnCompletion() &&
+        !uiManager->GetStageClearPanel()->IsShowRateWindow()) {
         MyAdManager::Instance().ShowStageClearInterstitial();
     }
 }

@@ -1,10 +1,10 @@
 #include "game/screens/StageClearPanel.h"
 
-#include "game/ads/MyAdManager.h"
-#include "game/screens/NotificationAnimation.h"
 #include "engine/assets/Fields.h"
 #include "engine/math/Random.h"
+#include "game/ads/MyAdManager.h"
 #include "game/loop/MyGameManager.h"
+#include "game/screens/NotificationAnimation.h"
 #include "game/screens/ScreenEffects.h"
 #include "game/screens/StageClearPointGauge.h"
 #include "game/skins/SkinDataManager.h"
