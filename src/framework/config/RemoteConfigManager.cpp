@@ -1,5 +1,6 @@
 #include "framework/config/RemoteConfigManager.h"
 
+#include "framework/analytics/bridges/FirebaseAnalytics.h"
 #include "framework/config/RemoteConfigBinding.h"
 #include "framework/consent/SensitiveResion.h"
 #include "framework/core/ApplicationStatusDetector.h"
@@ -67,6 +68,9 @@ void RemoteConfigManager::Describe(Fields& fields) {
 void RemoteConfigManager::Init() {
     if (BeginInit()) {
         ApplicationStatusDetector::Instance().onQuit.AddListener(*this, [this] { ActivateFetched(); });
+        if (Runtime::Host().device.isDebugBuild) {
+            Analytics::FirebaseAnalytics::Instance().GetToken(nullptr, false);
+        }
     }
 }
 
@@ -74,7 +78,7 @@ TimeSpan RemoteConfigManager::GetCacheExpiration() const {
     return Runtime::Host().device.isDebugBuild ? TimeSpan::zero() : cacheExpiration.ToTimeSpan();
 }
 
-void RemoteConfigManager::Fetch(TimeSpan expiration, Action<Error> fetched, TimeSpan /*patience*/) {
+void RemoteConfigManager::Fetch(TimeSpan expiration, Action<Error> fetched, TimeSpan patience) {
     if (fetched) {
         fetchedActions.push_back(std::move(fetched));
     }
@@ -84,7 +88,9 @@ void RemoteConfigManager::Fetch(TimeSpan expiration, Action<Error> fetched, Time
         EndFetch(Error::None);
     } else if (state != State::Fetching) {
         state = State::Fetching;
-        RequestFetch(expiration);
+        Analytics::FirebaseAnalytics::Instance().DoAfterActivated(
+            [this, expiration](bool isActive) { isActive ? RequestFetch(expiration) : EndFetch(Error::Faulted); },
+            static_cast<float>(ToSeconds(patience)));
     }
 }
 

@@ -1,7 +1,10 @@
 #include "framework/core/RuntimeInitializer.h"
 
 #include "framework/ads/AdManager.h"
-#include "framework/config/RemoteConfigManager.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/AnalyticsServices.h"
+#include "framework/analytics/bridges/AdjustEventManager.h"
+#include "framework/device/PlatformUtility.h"
 #include "framework/store/StoreManager.h"
 #include "framework/user/UserDataManager.h"
 
@@ -33,8 +36,12 @@ void OnConsentDone() {
 
 void RuntimeInitializer::InitializeBeforeSceneLoad() {
     std::locale::global(std::locale::classic());
+    if (Analytics::AnalyticsServices::IsDemoBundleId()) {
+        PlatformUtility::ActivateNativeDebugger();
+    }
     User::UserDataManager::Instance().Init();
-    RemoteConfig::RemoteConfigManager::Instance().FetchAsyncAndActivateForABTest(true);
+    Analytics::AdjustEventManager::Instance().Init();
+    Analytics::AnalyticsManager::Instance().Activate(true);
     OnConsentDone();
     SetIsNewLogin(User::UserDataManager::Instance().Login());
 }

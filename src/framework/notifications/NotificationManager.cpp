@@ -1,6 +1,7 @@
 #include "framework/notifications/NotificationManager.h"
 
 #include "engine/assets/Fields.h"
+#include "framework/analytics/bridges/FirebaseAnalytics.h"
 #include "framework/storage/PlayerPrefs.h"
 #include "platform/Host.h"
 
@@ -26,7 +27,8 @@ void NotificationManager::SubscribeFirebaseMessagingEvents() {
     subscription = std::make_shared<Notifications::PushListener>();
     subscription->onToken = [this](const std::string& token) { OnTokenReceived(token); };
     subscription->onMessage = [this](const Platform::PushMessage& message) { OnMessageReceived(message); };
-    Runtime::Host().Service<Notifications>().Subscribe(subscription);
+    Analytics::FirebaseAnalytics::Instance().DoAfterActivated(
+        [this] { Runtime::Host().Service<Notifications>().Subscribe(subscription); });
 }
 
 void NotificationManager::RequestIfNeeded(Action<> done) const {

@@ -1,6 +1,7 @@
 #include "framework/notifications/ReengagementNotificationManager.h"
 
 #include "engine/assets/Fields.h"
+#include "framework/analytics/bridges/FirebaseAnalytics.h"
 #include "framework/core/ApplicationStatusDetector.h"
 #include "framework/core/MonoBehaviourExtensions.h"
 #include "platform/Host.h"
@@ -99,7 +100,8 @@ void ReengagementNotificationManager::ListenToPushes() {
         Note(fmt::format("A message arrived: title {}, body {}, channel {}, sender {}, link {}, data {}", message.title,
                          message.body, message.channelId, message.sender, message.link, ToJson(message.data).Dump()));
     };
-    Runtime::Host().Service<Platform::Notifications>().Subscribe(subscription);
+    Analytics::FirebaseAnalytics::Instance().DoAfterActivated(
+        [this] { Runtime::Host().Service<Platform::Notifications>().Subscribe(subscription); });
 }
 
 void ReengagementNotificationManager::Note(const std::string& line) const {

@@ -1,6 +1,8 @@
 #include "framework/storage/PlayerPrefs.h"
 
 #include "engine/assets/Preferences.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/bridges/AdjustEventManager.h"
 #include "framework/storage/Enc.h"
 #include "framework/storage/StorageSettings.h"
 #include "framework/user/UserDataManager.h"
@@ -172,7 +174,12 @@ void DeleteAll() {
 void DeleteExceptSettings() {
     // A manager must have read its record before that is deleted.
     auto* userData = User::UserDataManager::Exists() ? &User::UserDataManager::Instance() : nullptr;
+    const auto& analytics = Analytics::AnalyticsManager::Instance();
     DeleteAll();
+    analytics.SaveData();
+    if (Analytics::AdjustEventManager::Exists()) {
+        Analytics::AdjustEventManager::Instance().SaveData();
+    }
     if (userData) {
         userData->SaveData();
     }

@@ -1,6 +1,8 @@
 #include "framework/store/RateManager.h"
 
 #include "engine/assets/Fields.h"
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/DefaultEventKeys.h"
 #include "framework/dialogs/TopDialogsManager.h"
 #include "framework/storage/PlayerPrefs.h"
 #include "framework/store/StoreManager.h"
@@ -63,6 +65,9 @@ void RateManager::Rate(int score) {
 void RateManager::SetState(RateState state, int score) {
     data = {state, score, SaturatingAdd(data.CountToShow, 1),
             FormatDateTime(Runtime::Host().clock->Now(), RateData::DateTimeFormat)};
+    if (score >= 1) {
+        Analytics::AnalyticsManager::Instance().SendEvent(Analytics::DefaultEventKeys::PostRateScoreKey, score);
+    }
     SaveData();
 }
 

@@ -1,13 +1,20 @@
 #include "framework/user/StageScoreManager.h"
 
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/DefaultEventKeys.h"
 #include "framework/user/UserDataManager.h"
 
 namespace Cordial::RoverAvizuv::StageSystem {
 namespace {
 
+namespace Keys = Analytics::DefaultEventKeys;
+using Analytics::AnalyticsManager;
 using User::UserDataManager;
 
 constexpr int StagesPerStore = 100;
+constexpr int GamesOfARegular = 10;
+
+const Analytics::EventKey<std::string> SkipStageKey("stage_skip", Keys::ParameterName::StageName);
 
 struct NormalScores : StageScoreManager {
     NormalScores() : StageScoreManager(DefaultKey) {}
@@ -55,6 +62,16 @@ void StageScoreManager::StartStage(int stageId) {
     record.isStartStageCalled = true;
     Write(stageId, record);
     SetLastPlayStageID(stageId);
+    if (CoorperateWithAnalyticsManager) {
+        AnalyticsManager& analytics = AnalyticsManager::Instance();
+        if (stageId == 0) {
+            analytics.SendEvent(Keys::StartPlaythroughKey);
+        }
+        if (record.playCount == 1) {
+            analytics.SendEvent(Keys::FirstStartStageKey, GetStageName(stageId));
+        }
+        analytics.SendEvent(Keys::StartStageKey, GetStageName(stageId));
+    }
 }
 
 void StageScoreManager::Fail(int stageId) {
@@ -62,6 +79,10 @@ void StageScoreManager::Fail(int stageId) {
     SetLastPlayStageID(stageId);
     if (CoorperateWithUserDataManager) {
         UserDataManager::Instance().IncrementGamePlayCount(false, 1);
+    }
+    if (CoorperateWithAnalyticsManager) {
+        AnalyticsManager::Instance().SendEvent(Keys::EndStageKey, GetStageName(stageId), false);
+        ReportTotals(false);
     }
 }
 
@@ -86,7 +107,20 @@ bool StageScoreManager::Success(int stageId, std::int64_t score, int continueCou
         UserDataManager::Instance().IncrementGamePlayCount(true, 1);
         UserDataManager::Instance().IncrementContinueCount(continueCount);
     }
+    if (CoorperateWithAnalyticsManager) {
+        AnalyticsManager& analytics = AnalyticsManager::Instance();
+        if (isFirstClear) {
+            analytics.SendEvent(Keys::FirstClearStageKey, GetStageName(stageId), record.playCount - record.clearCount);
+        }
+        analytics.SendEvent(Keys::EndStageKey, GetStageName(stageId), true);
+        analytics.SendEvent(Keys::PostStageScoreKey, GetStageName(stageId), score, continueCount);
+        ReportTotals(true);
+    }
     return isBetter;
+}
+
+void StageScoreManager::SkipStage(int stageId) const {
+    AnalyticsManager::Instance().SendEvent(SkipStageKey, GetStageName(stageId));
 }
 
 std::optional<ScoreSet> StageScoreManager::GetScoreSet(int stageId) const {
@@ -120,6 +154,19 @@ ScoreSet StageScoreManager::EndPlay(int stageId) const {
 
 void StageScoreManager::Write(int stageId, const ScoreSet& record) {
     GetStore(stageId).Set(std::to_string(stageId), record);
+}
+
+void StageScoreManager::ReportTotals(bool isClear) const {
+    if (!CoorperateWithUserDataManager) {
+        return;
+    }
+    const UserDataManager& user = UserDataManager::Instance();
+    if (user.GetTotalGames() == GamesOfARegular) {
+        AnalyticsManager::Instance().SendEvent(Keys::Play10TimesKey);
+    }
+    if (isClear) {
+        user.CheckStageClearEvent(user.GetTotalClearedGames());
+    }
 }
 
 StageScoreManager StageScoreManagers::CreateLowerIsBetter(std::string_view name) {

@@ -54,6 +54,8 @@ public:
     void Fail(int stageId);
     /// True when the score beats that of an earlier clear.
     bool Success(int stageId, std::int64_t score = 0, int continueCount = 0);
+    /// Only tells analytics.
+    void SkipStage(int stageId) const;
 
     bool HasScoreSet(int stageId) const { return GetScoreSet(stageId).has_value(); }
     std::optional<ScoreSet> GetScoreSet(int stageId) const;
@@ -81,6 +83,8 @@ private:
     /// The record with its play ended, and counted if its start was not.
     ScoreSet EndPlay(int stageId) const;
     void Write(int stageId, const ScoreSet& record);
+    /// Sends the events that the user data's totals have come to deserve.
+    void ReportTotals(bool isClear) const;
 
     std::string name;
     IsBetter isBetterScore;

@@ -1,9 +1,14 @@
 #include "framework/user/UserDataManager.h"
 
+#include "framework/analytics/AnalyticsManager.h"
+#include "framework/analytics/DefaultEventKeys.h"
+#include "framework/analytics/bridges/FirebaseAnalytics.h"
 #include "framework/config/RemoteConfigManager.h"
 #include "framework/core/ApplicationStatusDetector.h"
 #include "framework/core/MonoBehaviourExtensions.h"
 #include "framework/storage/PlayerPrefs.h"
+#include "framework/user/InGameItemLogger.h"
+#include "framework/values/EnumerableExtensions.h"
 #include "platform/Host.h"
 
 template <>
@@ -14,6 +19,8 @@ namespace Cordial::RoverAvizuv::User {
 namespace {
 
 namespace PlayerPrefs = IOUtility::PlayerPrefs;
+namespace Keys = Analytics::DefaultEventKeys;
+using Analytics::AnalyticsManager;
 using RemoteConfig::RemoteConfigManager;
 
 DateTime Now() {
@@ -28,6 +35,12 @@ void Increase(T& total, std::type_identity_t<T> amount) {
 void CheckDelta(int delta) {
     if (delta < 0) {
         throw std::invalid_argument("Must greater than 0");
+    }
+}
+
+void CheckMilestone(std::string_view pattern, const std::vector<int>& thresholds, int count) {
+    if (std::ranges::find(thresholds, count) != thresholds.end()) {
+        AnalyticsManager::Instance().SendUniqueEvent(Keys::CreateMilestoneKey(pattern, count));
     }
 }
 
@@ -47,6 +60,7 @@ void UserDataManager::VirtualCoin::EarnVirtualCoin(std::int64_t value) {
     }
     Increase(Accumulation, value);
     Increase(Current, value);
+    InGameItemLogger::Instance().GetVirtualCoin(Key, value);
     OnChanged.Invoke();
 }
 
@@ -55,6 +69,7 @@ bool UserDataManager::VirtualCoin::SpendVirtualCoin(std::int64_t value) {
         return false;
     }
     Current -= value;
+    InGameItemLogger::Instance().ConsumeVirtualCoin(Key, value);
     OnChanged.Invoke();
     return true;
 }
@@ -93,6 +108,12 @@ void UserDataManager::UserData::SetLastLoginDate(DateTime date) {
     lastLongDateString = FormatDateTime(date, DateTimeFormat);
 }
 
+UserDataManager::UserDataManager()
+    : thresholdsForDaliyActivationEvent(Keys::ThresholdsForDaliyActivationEvent.begin(),
+                                        Keys::ThresholdsForDaliyActivationEvent.end()),
+      thresholdsForStageClearEvent(Keys::ThresholdsForStageClearEvent.begin(),
+                                   Keys::ThresholdsForStageClearEvent.end()) {}
+
 void UserDataManager::Describe(Fields& fields) {
     fields.Add("conversionValueType", conversionValueType)
         .Add("thresholdsForDaliyActivationEvent", thresholdsForDaliyActivationEvent)
@@ -108,6 +129,11 @@ void UserDataManager::Init() {
     std::ranges::sort(scoreGroups);
     scoreGroups.erase(std::unique(scoreGroups.begin(), scoreGroups.end()), scoreGroups.end());
     RecordInstall();
+    Analytics::FirebaseAnalytics::Instance().SetUserPropertyOfFirstInstallVersion(data.FirstInstallVersion);
+    Analytics::FirebaseAnalytics::Instance().SetUserPropertyOfFirstInstallTime(data.FirstInstallTime);
+    CheckDailyActivationEvent();
+    ApplicationStatusDetector::Instance().OnResume.AddListener(*this,
+                                                               [this](TimeSpan) { CheckDailyActivationEvent(); });
     if (Runtime::Host().device.system == Platform::OperatingSystem::Android) {
         DoOnNextFrame(ApplicationStatusDetector::Instance(), [this] { FetchConversionValueType(); });
     }
@@ -183,6 +209,11 @@ bool UserDataManager::RegisterScore(int score, int continueCount) {
     Increase(data.TotalScore, score);
     Increase(data.TotalContinues, continueCount);
     SaveData();
+    AnalyticsManager::Instance().SendEvent(Keys::PostScoreKey, score,
+                                           EnumerableExtensions::GetGroupName(scoreGroups, score), continueCount);
+    if (isBetter) {
+        AnalyticsManager::Instance().SendEvent(Keys::PostBestScoreKey, score);
+    }
     return isBetter;
 }
 
@@ -191,6 +222,10 @@ bool UserDataManager::RegisterParameter(std::string_view key, int param, BestIs 
     const bool isBetter = !before || (bestIs == BestIs::Highest ? before->Best < param : before->Best > param);
     AddValue(key, {.Best = isBetter ? param : before->Best, .Total = SaturatingAdd(GetTotalValue(key), param)});
     SaveData();
+    AnalyticsManager::Instance().SendEvent(Keys::CreateExtKey(key), param);
+    if (isBetter) {
+        AnalyticsManager::Instance().SendEvent(Keys::CreateExtBestKey(key), param);
+    }
     return isBetter;
 }
 
@@ -202,6 +237,15 @@ void UserDataManager::AddValue(std::string_view key, ExtensionValue value) {
         keys.emplace_back(key);
         data.ExtensionValues.push_back(value);
     }
+}
+
+void UserDataManager::CheckDailyActivationEvent() const {
+    const auto days = static_cast<int>(GetTimeSpanFromInstall() / std::chrono::days(1));
+    CheckMilestone(Keys::EventName::DailyActivation, thresholdsForDaliyActivationEvent, days);
+}
+
+void UserDataManager::CheckStageClearEvent(int clearedStageCount) const {
+    CheckMilestone(Keys::EventName::StageClear, thresholdsForStageClearEvent, clearedStageCount);
 }
 
 std::map<std::string, UserDataManager::ExtensionValue> UserDataManager::AllExtensionValues() const {

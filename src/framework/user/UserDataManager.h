@@ -71,6 +71,8 @@ public:
         void SetLastLoginDate(DateTime date);
     };
 
+    UserDataManager();
+
     void Describe(Fields& fields) override;
     void Init() override;
 
@@ -95,6 +97,10 @@ public:
     bool RegisterParameter(std::string_view key, int param, BestIs bestIs);
     /// Does not save.
     void AddValue(std::string_view key, ExtensionValue value);
+
+    // These two send a milestone's once-only event when it is due.
+    void CheckDailyActivationEvent() const;
+    void CheckStageClearEvent(int clearedStageCount) const;
 
     int GetTotalGames() const { return data.TotalGames; }
     int GetTotalClearedGames() const { return data.TotalClearedGames; }
@@ -131,8 +137,8 @@ private:
     std::vector<int> Column(int ExtensionValue::* member) const;
 
     ConversionValueType conversionValueType = ConversionValueType::None;
-    std::vector<int> thresholdsForDaliyActivationEvent{1, 2, 3, 4, 5, 6, 7};
-    std::vector<int> thresholdsForStageClearEvent{1, 5, 10, 20, 50, 100};
+    std::vector<int> thresholdsForDaliyActivationEvent;
+    std::vector<int> thresholdsForStageClearEvent;
     std::vector<int> scoreGroups{10, 20, 30, 40, 50};
     int currentGames = 0;
     UserData data;

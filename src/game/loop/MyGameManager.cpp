@@ -6,6 +6,7 @@
 #include "framework/user/StageScoreManager.h"
 #include "game/ads/MyAdManager.h"
 #include "game/camera/CameraSettings.h"
+#include "game/loop/MyAnalyticsManager.h"
 #include "game/loop/PositiveWordDisplayer.h"
 #include "game/loop/UIManager.h"
 #include "game/player/PlayerFacade.h"
@@ -232,6 +233,7 @@ bool MyGameManager::IsStageClear() {
 }
 
 void MyGameManager::StageSkip() {
+    MyAnalyticsManager::Instance().SendSkipStageEvent();
     isStageClear = IsSkipStage = true;
     if (CurrentState == GameState::GameOver) {
         StageClear();
@@ -249,6 +251,7 @@ void MyGameManager::ChangeLevel(int level) {
 }
 
 void MyGameManager::Retry() {
+    MyAnalyticsManager::Instance().SendPlayAgainEvent();
     MyAdManager::Instance().ShowStageClearInterstitial();
     ChangeLevel(CurrentLevel());
 }
