@@ -3,6 +3,7 @@
 #include "framework/ads/AdManager.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/AnalyticsServices.h"
+#include "framework/analytics/ApplovinEventManager.h"
 #include "framework/analytics/bridges/AdjustEventManager.h"
 #include "framework/device/PlatformUtility.h"
 #include "framework/store/StoreManager.h"
@@ -20,6 +21,7 @@ struct Launch {
 /// Starts what has to wait for the player's consent.
 void OnConsentDone() {
     using Ads::AdManager;
+    Analytics::AnalyticsManager::Instance().Activate(true);
     if (!AdManager::Exists()) {
         Store::StoreManager::Instance().CheckMinAppVersion();
         return;
@@ -41,7 +43,7 @@ void RuntimeInitializer::InitializeBeforeSceneLoad() {
     }
     User::UserDataManager::Instance().Init();
     Analytics::AdjustEventManager::Instance().Init();
-    Analytics::AnalyticsManager::Instance().Activate(true);
+    Analytics::ApplovinEventManager::Initialize();
     OnConsentDone();
     SetIsNewLogin(User::UserDataManager::Instance().Login());
 }

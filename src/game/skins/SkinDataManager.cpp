@@ -4,6 +4,7 @@
 #include "engine/math/Random.h"
 #include "engine/scene/Template.h"
 #include "framework/storage/PlayerPrefs.h"
+#include "framework/user/InGameItemLogger.h"
 
 namespace Cordial::Wicker {
 
@@ -92,6 +93,7 @@ bool SkinDataManager::Unlock(std::string_view key) {
         return false;
     }
     PlayerPrefs::SaveEncryptedBool(key, true);
+    RoverAvizuv::User::InGameItemLogger::Instance().GetSkin(key);
     return true;
 }
 

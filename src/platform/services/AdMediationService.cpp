@@ -3,6 +3,7 @@
 #include "platform/Host.h"
 #include "platform/Log.h"
 #include "platform/services/AdScreen.h"
+#include "platform/services/AnalyticsJournal.h"
 
 #include <array>
 
@@ -27,11 +28,16 @@ void LocalAdMediation::Initialize(const std::vector<std::string>& unitIds) {
     configuration.countryCode = host.device.Region();
     host.mainQueue.Post(
         [this] {
+            isInitialized = configuration.isSuccess;
             for (const InitListener& listener : std::vector(initListeners)) {
                 listener(configuration);
             }
         },
         delaySeconds);
+}
+
+void LocalAdMediation::TrackEvent(const std::string& name, const Parameters& values) {
+    AnalyticsJournal(host, "mediation").Append(name, Json::Object(values.begin(), values.end()));
 }
 
 void LocalAdMediation::ShowMediationDebugger() {

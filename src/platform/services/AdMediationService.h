@@ -80,7 +80,10 @@ public:
     virtual void SetExtraParameter(const std::string& key, const std::string& value) = 0;
     /// An empty list leaves the choice of units to the service.
     virtual void Initialize(const std::vector<std::string>& unitIds) = 0;
+    /// Whether an initialisation has succeeded.
+    virtual bool IsInitialized() const = 0;
     virtual Configuration CurrentConfiguration() const = 0;
+    virtual void TrackEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
     virtual void ShowMediationDebugger() = 0;
     virtual void SetHasUserConsent(bool hasConsent) = 0;
     virtual void ShowConsentFlowForExistingUser(ConsentFlowDone done) = 0;
@@ -123,7 +126,10 @@ public:
     void SetSdkKey(const std::string& key) override { sdkKey = key; }
     void SetExtraParameter(const std::string& key, const std::string& value) override { parameters[key] = value; }
     void Initialize(const std::vector<std::string>& unitIds) override;
+    bool IsInitialized() const override { return isInitialized; }
     Configuration CurrentConfiguration() const override { return configuration; }
+    /// Writes to the analytics journal as "mediation".
+    void TrackEvent(const std::string& name, const Parameters& values) override;
     void ShowMediationDebugger() override;
     void SetHasUserConsent(bool hasConsent) override { hasUserConsent = hasConsent; }
     void ShowConsentFlowForExistingUser(ConsentFlowDone done) override;
@@ -169,6 +175,7 @@ private:
     std::vector<ReportListener> reportListeners;
     std::set<std::pair<Format, std::string>> ready;
     bool isVerbose = false;
+    bool isInitialized = false;
 };
 
 }  // namespace Cordial::Platform

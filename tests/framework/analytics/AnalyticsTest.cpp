@@ -1,6 +1,7 @@
 #include "framework/analytics/Adapters.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/AnalyticsServices.h"
+#include "framework/analytics/ApplovinEventManager.h"
 #include "framework/analytics/DefaultEventKeys.h"
 #include "framework/analytics/EventKeyValidator.h"
 #include "framework/analytics/bridges/AdjustEventManager.h"
@@ -11,6 +12,7 @@
 #include "framework/storage/PlayerPrefs.h"
 #include "framework/user/StageScoreManager.h"
 #include "framework/user/UserDataManager.h"
+#include "platform/services/AdMediationService.h"
 #include "platform/services/AppAnalyticsService.h"
 #include "platform/services/AttributionService.h"
 #include "platform/services/RemoteConfigService.h"
@@ -290,6 +292,25 @@ TEST_F(AnalyticsTest, ThePlayersRecordsReportTheirMilestones) {
     EXPECT_THAT(Heard("app", "virtualcoin"),
                 ElementsAre(R"(virtualcoin_get {"virtualcoin_id":"gems","quantity":5})",
                             R"(virtualcoin_consume {"virtualcoin_id":"gems","quantity":-2})"));
+}
+
+TEST_F(AnalyticsTest, MediationEventsWaitForASuccessfulStart) {
+    using namespace ApplovinEventManager;
+    auto& mediation = host.Provide<Platform::AdMediationService>(std::make_shared<Platform::LocalAdMediation>(host));
+    SendEventOfVirtualResourceTransaction(ResourceType::Gems, -3);
+    for (const bool isSuccess : {false, true}) {
+        SendEventOfAppOpen();
+        SendEventOfTutorialComplete();
+        EXPECT_THAT(Heard("mediation"), IsEmpty());
+        mediation.configuration.isSuccess = isSuccess;
+        mediation.Initialize({});
+        Tick(2);
+    }
+    Restart();
+    SendEventOfTutorialComplete();
+    SendEventOfAppOpen();
+    EXPECT_THAT(Heard("mediation"), ElementsAre(R"(virtual_resource_transaction {"resource_type":"GEMS","value":"-3"})",
+                                                "app_open", "tutorial_complete", "app_open"));
 }
 
 TEST_F(AnalyticsTest, TheJournalIsRotatedBeforeItOutgrowsItsLimit) {

@@ -4,6 +4,7 @@
 #include "framework/core/RuntimeInitializer.h"
 #include "framework/user/UserDataManager.h"
 #include "support/EngineTest.h"
+#include "framework/analytics/bridges/FirebaseAnalytics.h"
 
 namespace Cordial::RoverAvizuv::RemoteConfig {
 namespace {
@@ -23,8 +24,15 @@ protected:
         server =
             &host.Provide<Platform::RemoteConfigService>(std::make_shared<Platform::LocalRemoteConfig>(host, file));
     }
+    /// Without the settings asset, the activation starts no fetch of its own.
+    void ActivateAnalytics() {
+        Assets::Override("Settings/RemoteConfigManager.json", "");
+        Analytics::FirebaseAnalytics::Instance().Activate(true);
+        Tick();
+    }
     void Serve(std::string_view json) { host.files->Write(file, json); }
     void Activate(std::string_view json) {
+        ActivateAnalytics();
         Serve(json);
         Config().FetchAsyncAndActivateForABTest(true);
         Tick(2);
@@ -55,6 +63,7 @@ TEST_F(RemoteConfigTest, StartUpFetchesOnceAndListenersFindTheValuesActive) {
 }
 
 TEST_F(RemoteConfigTest, CallersShareAFetchAndItsValuesWaitForActivation) {
+    ActivateAnalytics();
     Serve(R"({"price": 5})");
     server->delaySeconds = 1;
     Fetch("a");
@@ -75,6 +84,7 @@ TEST_F(RemoteConfigTest, CallersShareAFetchAndItsValuesWaitForActivation) {
 }
 
 TEST_F(RemoteConfigTest, EveryFailureIsAnsweredAndTheNextFetchTriesAgain) {
+    ActivateAnalytics();
     Listen();
     Fetch("missing");
     Tick();
@@ -97,6 +107,7 @@ TEST_F(RemoteConfigTest, EveryFailureIsAnsweredAndTheNextFetchTriesAgain) {
 }
 
 TEST_F(RemoteConfigTest, SensitiveRegionMakesNoRequest) {
+    ActivateAnalytics();
     host.device.locale = "zh-CN";
     Fetch("a");
     Listen();
