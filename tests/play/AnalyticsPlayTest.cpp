@@ -9,7 +9,7 @@ using testing::Contains;
 
 TEST_F(AnalyticsPlay, APlayedLevelIsInTheJournal) {
     Launch();
-    Play("advance; solve; advance; press Retry; advance");
+    Play("advance; solve; advance; down 1 1; up; wait 1; press Retry; advance");
     Launch();
     Play("advance; solve; advance");
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/UiSystem.h"
+#include "framework/analytics/bridges/FirebaseAnalytics.h"
 #include "platform/services/RemoteConfigService.h"
 #include "support/EngineTest.h"
 
@@ -25,12 +26,13 @@ protected:
     /// Throws when it is not within reach.
     void Press(std::string_view button) { Tap(PointOf(button).value()); }
 
-    /// A fresh launch whose remote configuration holds these values.
+    /// A fresh launch that fetches a remote configuration with these values.
     void RestartServing(Json values) {
         Restart();
         const Platform::Path file = host.dataFolder / "Served.json";
         host.files->Write(file, values.Set("conversion_value_type", "None").Dump());
         host.Provide<Platform::RemoteConfigService>(std::make_shared<Platform::LocalRemoteConfig>(host, file));
+        RoverAvizuv::Analytics::FirebaseAnalytics::Instance().Activate(true);
     }
 };
 

@@ -1,10 +1,10 @@
 #include "engine/assets/TextAsset.h"
+#include "framework/analytics/bridges/FirebaseAnalytics.h"
 #include "framework/config/RemoteConfigBinding.h"
 #include "framework/config/RemoteConfigManager.h"
 #include "framework/core/RuntimeInitializer.h"
 #include "framework/user/UserDataManager.h"
 #include "support/EngineTest.h"
-#include "framework/analytics/bridges/FirebaseAnalytics.h"
 
 namespace Cordial::RoverAvizuv::RemoteConfig {
 namespace {
