@@ -1,6 +1,7 @@
 #include "game/camera/MyEffector.h"
 
 #include "engine/assets/Fields.h"
+#include "game/gimmicks/appliances/DarkLight.h"
 
 namespace Cordial {
 
@@ -8,7 +9,7 @@ REGISTER_COMPONENT(MyEffector);
 
 void MyEffector::Describe(Fields& fields) {
     SingletonMonobehaviour::Describe(fields);
-    fields.Add("DarkLight", DarkLight).Require("CameraShake", cameraShake);
+    fields.Add("DarkLight", darkLight).Require("CameraShake", cameraShake);
 }
 
 }  // namespace Cordial

@@ -5,12 +5,14 @@
 
 namespace Cordial {
 
+class DarkLight;
+
 /// The effects over the whole view that a stage's things reach for.
 class MyEffector : public QuarryUtilities::SingletonMonobehaviour<MyEffector> {
 public:
     void Describe(Fields& fields) override;
 
-    Ref<SceneObject> DarkLight;  ///< Darkens the stage until a bulb is lit.
+    Ref<DarkLight> darkLight;  ///< Darkens the stage until a bulb is lit.
     Ref<CameraShake> cameraShake;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "game/loop/MyGameManager.h"
+#include "engine/render/Renderer.h"
 #include "game/stage/HookUpObject.h"
 #include "game/stage/MyRope.h"
 #include "game/stage/Plug.h"
@@ -13,7 +14,7 @@ namespace Cordial {
 REGISTER_COMPONENT(NoBatteryObject);
 
 void NoBatteryObject::Describe(Fields& fields) {
-    fields.Require("rope", rope);
+    fields.Require("rope", rope).Add("painted", painted);
 }
 
 template <class CableEnd>
@@ -34,6 +35,9 @@ void NoBatteryObject::SetHookUpObject(HookUpObject& end) {
 
 void NoBatteryObject::Init() {
     rope->material = ColorMaterial();
+    for (const Ref<Renderer>& renderer : painted) {
+        renderer->SetMaterial(rope->material);
+    }
     if (plug) {
         plug->SetMaterial(rope->material);
     }

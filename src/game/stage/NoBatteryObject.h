@@ -10,6 +10,7 @@ class HookUpObject;
 class Material;
 class MyRope;
 class Plug;
+class Renderer;
 
 /// Anything on a stage that needs power through a cable.
 class NoBatteryObject : public Component {
@@ -19,8 +20,8 @@ public:
     void SetPlug(Plug& value);
     void SetHookUpObject(HookUpObject& end);
 
-    /// Colours the plug and the cable. An override calls this, then InitRope. A plug that starts in a socket has
-    /// already called OnConnected.
+    /// Colours the body, the plug and the cable. An override calls this, then InitRope. A plug that starts in a socket
+    /// has already called OnConnected.
     virtual void Init();
     virtual void OnConnected() { IsConnecting = true; }
     virtual void OnDisconnected() { IsConnecting = false; }
@@ -39,6 +40,8 @@ protected:
 private:
     template <class CableEnd>
     void ListenTo(CableEnd& end);
+
+    std::vector<Ref<Renderer>> painted;  ///< Their first material takes its colour.
 };
 
 }  // namespace Cordial

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/ObjectDefinition.h"
+#include "game/gimmicks/air/Dryer.h"
 #include "game/skins/PhoneSkin.h"
 #include "game/skins/SkinDataManager.h"
 #include "game/stage/HookUpObject.h"
@@ -110,6 +111,11 @@ void StageData::Check() const {
     for (size_t i = 0; i < plugData.size(); ++i) {
         CheckIndex(i, "PlugIndex", plugData[i].PlugIndex, objectCount);
         CheckIndex(i, "SocketIndex", plugData[i].SocketIndex, socketCount);
+    }
+    const auto isDryer = [](const PoweredData& data) { return CountOn<Dryer>(data.noBatteryObject->Root()) > 0; };
+    if (socketCount == 0 &&
+        (std::ranges::any_of(objectData, isDryer) || std::ranges::any_of(hookUpObjectData, isDryer))) {
+        throw FieldError("socketData: a dryer needs a socket to dry");
     }
     if (tutorialType != TutorialType::None && (objectData.empty() || socketCount == 0)) {
         throw FieldError("TutorialType: a tutorial needs a plug and a socket");

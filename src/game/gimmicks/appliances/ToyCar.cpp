@@ -1,0 +1,12 @@
+#include "game/gimmicks/appliances/ToyCar.h"
+
+namespace Cordial {
+
+REGISTER_COMPONENT(ToyCar);
+
+void ToyCar::Init() {
+    NoBatteryObject::Init();
+    InitRope();
+}
+
+}  // namespace Cordial
