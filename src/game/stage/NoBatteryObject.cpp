@@ -1,8 +1,8 @@
 #include "game/stage/NoBatteryObject.h"
 
 #include "engine/assets/Fields.h"
-#include "game/loop/MyGameManager.h"
 #include "engine/render/Renderer.h"
+#include "game/loop/MyGameManager.h"
 #include "game/stage/HookUpObject.h"
 #include "game/stage/MyRope.h"
 #include "game/stage/Plug.h"
