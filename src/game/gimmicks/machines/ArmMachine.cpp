@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
+#include "game/gimmicks/appliances/Toaster.h"
 #include "game/gimmicks/machines/AutoCleaner.h"
 #include "game/gimmicks/machines/MagnetBlock.h"
 #include "game/stage/StageGenerator.h"
@@ -124,7 +125,7 @@ void ArmMachine::OnTriggerEnter(Collider& other) {
     if (!isAnimating || !thing || holdObj) {
         return;
     }
-    if (Exactly<MagnetBlock>(*thing)) {
+    if (Exactly<Toaster>(*thing) || Exactly<MagnetBlock>(*thing)) {
         Hold(*thing, *thing);
         AudioManager::Instance()->PlayOneShot("Grab1", ContactVolume, GrabPitch);
     } else if (other.Owner().tag == TagName::Wall) {
