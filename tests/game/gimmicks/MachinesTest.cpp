@@ -14,7 +14,7 @@ namespace {
 class Machines : public GameTest {
 protected:
     void Open(const std::string& stage) {
-        Launch({.stage = stage});
+        Launch({.level = 1, .stage = stage});
         Play("advance");
     }
 
@@ -41,13 +41,30 @@ TEST_F(Machines, ThePhoneCannotBeChargedWithoutThem) {
     }
 }
 
+TEST_F(Machines, EachStageOutlivesARetryInMidActionAndIsClearedAgainAfterAPan) {
+    Launch();
+    std::vector<std::pair<std::string, std::string>> firstMoves;
+    for (const auto& stage : Assets::Load<StageDataPack>("Stages/Packs/Machines")->Stages) {
+        firstMoves.emplace_back(stage->ShortName(), stage->solution.front());
+    }
+    for (const auto& [stage, firstMove] : firstMoves) {
+        Open(stage);
+        EXPECT_NO_THROW(Play(firstMove + "; press Retry; advance; solve; advance; solve")) << stage;
+    }
+}
+
 TEST_F(Machines, TheArmHandsItsCatchBackToTheStage) {
-    Open("132-grabbing-arm");
-    Play("drag 1 1; wait 0.3");
-    EXPECT_EQ(Prop(0).Parent(), &Part("Head"));
-    Play("wait 2");
-    EXPECT_EQ(Prop(0).Parent(), &Stage());
-    EXPECT_LT(Prop(0).Position().z, 3);
+    for (const char* name : {"Props/IronBlock", "Powered/Toaster"}) {
+        SCOPED_TRACE(name);
+        Open("132-grabbing-arm");
+        Prop(0).SetActive(false);
+        const SceneObject& thing = Put(name, {3.5f, 0, 8});
+        Play("drag 1 1; wait 0.3");
+        EXPECT_EQ(thing.Parent(), &Part("Head"));
+        Play("wait 2");
+        EXPECT_EQ(thing.Parent(), &Stage());
+        EXPECT_LT(thing.Position().z, 3);
+    }
 }
 
 TEST_F(Machines, TheArmStopsAtAWallWithItsClawsOpenAndClosesThemOnNothing) {
