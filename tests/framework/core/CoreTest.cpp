@@ -4,10 +4,8 @@
 #include "framework/core/MonoBehaviourExtensions.h"
 #include "framework/core/SettingsObject.h"
 #include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <thread>
 
@@ -137,42 +135,23 @@ TEST_F(CoreTest, TimingHelpersCallInTheRightTicks) {
     EXPECT_EQ(elapsed, 2);
 }
 
-/// Its server shares the game's thread, so a download that blocked a tick would never be answered.
 class DownloadTest : public EngineTest {
 protected:
-    DownloadTest() {
-        setenv("no_proxy", "127.0.0.1", 1);
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(server, 1);
-        getsockname(server, reinterpret_cast<sockaddr*>(&address), &size);
-        url = fmt::format("http://127.0.0.1:{}/news", ntohs(address.sin_port));
-    }
-    ~DownloadTest() override { close(server); }
-
     std::string Download(const std::string& from, std::string_view reply) {
         std::string result;
         const RoutineHandle download = ApplicationStatusDetector::Instance().LoadWebText(
             from, [&result](auto& text) { result = "text: " + text; },
             [&result](auto& why) { result = "error: " + why; });
-        int client = -1;
         for (int tick = 0; tick < 10000 && download.IsRunning(); ++tick) {
             Tick();
-            client = client < 0 ? accept(server, nullptr, nullptr) : client;
-            if (std::array<char, 4096> request; recv(client, request.data(), request.size(), MSG_DONTWAIT) > 0) {
-                send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-                shutdown(client, SHUT_WR);
-            }
-            std::this_thread::sleep_for(1ms);
+            server.Serve(reply);
         }
         download.Stop();
-        close(client);
         return result;
     }
 
-    int server = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-    std::string url;
+    LoopbackServer server;
+    std::string url = server.url + "/news";
 };
 
 TEST_F(DownloadTest, GivesTheBodyOrSaysWhyNot) {
