@@ -1,4 +1,5 @@
 #include "framework/ads/AdManager.h"
+#include "framework/consent/ConsentManager.h"
 #include "framework/ads/ui/BannerBackground.h"
 #include "framework/ads/ui/PreAdsDialog.h"
 #include "framework/analytics/AnalyticsManager.h"
@@ -15,7 +16,7 @@ namespace Keys = Analytics::DefaultEventKeys;
 using Error = AdManager::Error;
 
 bool HasConsent() {
-    return true;
+    return Consent::ConsentManager::Instance().GetConsentedToBrindle() == Ternary::True;
 }
 
 Error CheckReadiness(bool isWanted, bool isLoaded) {

@@ -1,5 +1,6 @@
 #include "game/loop/MyGameManager.h"
 
+#include "framework/store/RateManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Fields.h"
 #include "framework/config/RemoteConfigManager.h"
@@ -143,6 +144,9 @@ void MyGameManager::Init() {
     Player->Init();
     Stage->Init();
     isGameOver = isStageClear = IsSkipStage = isFailedContinue = false;
+ if (UseLevelSystem && uiManager->GetStageClearPanel()->IsShowRateWindow()) {
+ RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
+ }
 }
 
 void MyGameManager::GameStart() {

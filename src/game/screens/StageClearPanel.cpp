@@ -1,5 +1,8 @@
 #include "game/screens/StageClearPanel.h"
 
+#include "framework/promotion/CrossPromotionAdPlayer.h"
+#include "framework/promotion/CrossPromotionAdManager.h"
+#include "framework/store/RateManager.h"
 #include "engine/assets/Fields.h"
 #include "engine/math/Random.h"
 #include "game/ads/MyAdManager.h"
@@ -39,6 +42,7 @@ constexpr CoinRange LevelCoins{45, 59};
 constexpr CoinRange LevelCoinsWithIsland{50, 59};
 constexpr CoinRange CoinStageExtra{15, 24};
 constexpr int PointsBeforeFirstSkin = 17;
+constexpr int LastLevelWithoutPromotion = 7;
 constexpr int LevelPointFactor = 3;
 constexpr std::array RateLevels{14, 21, 49};
 constexpr std::array RateLevelsWithoutLevelSystem{14, 21, 51};
@@ -80,6 +84,7 @@ void StageClearPanel::Describe(Fields& fields) {
     fields.Require("rewardButton", rewardButton).Require("rewardCoinNumText", rewardCoinNumText);
     fields.Add("rewardCoinRate", rewardCoinRate);
     fields.Require("coinNum", coinNum).Require("pointGauge", pointGauge).Require("message", message);
+    fields.Require("crossPromotionAdPlayer", crossPromotionAdPlayer);
     fields.Require("clearParticle", clearParticle).Require("particles", particles);
 }
 
@@ -98,6 +103,7 @@ void StageClearPanel::Activate() {
 void StageClearPanel::Deactivate() {
     clearParticle->SetActive(false);
     SwipeGetter::Instance()->CanTouch = true;
+    crossPromotionAdPlayer->Hide();
     GameStatePanel::Deactivate();
 }
 
@@ -199,6 +205,9 @@ Routine StageClearPanel::BringInButtons() {
         pulse->StartAnimation();
     }
     co_await Seconds(RewardLeadSeconds);
+    if (Game().CurrentLevel() > LastLevelWithoutPromotion && RoverAvizuv::CrossPromotion::CrossPromotionAdManager::Exists()) {
+ crossPromotionAdPlayer->Play();
+ }
     // A player who was quick to choose the video must not get the next button back.
     if (!Game().UseLevelSystem || !reward.IsActive()) {
         co_return;
@@ -221,6 +230,10 @@ Routine StageClearPanel::SuggestRestart() {
     HideButton();
     co_await GrantCoins(isRewarded);
     co_await Seconds(ClosingSeconds);
+    crossPromotionAdPlayer->Hide();
+ if (!Game().UseLevelSystem && IsShowRateWindow()) {
+ RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
+ }
 }
 
 Routine StageClearPanel::WaitForChoice(bool& isRewarded) {

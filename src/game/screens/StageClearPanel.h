@@ -11,6 +11,9 @@ class AbstractUGUIText;
 class MomentParticle;
 class UGUIButton;
 }  // namespace QuarryUtilities
+namespace RoverAvizuv::CrossPromotion {
+class CrossPromotionAdPlayer;
+}
 
 /// Celebrates a cleared level, fills the point gauge and hands out the level's coins.
 class StageClearPanel : public GameStatePanel {
@@ -49,6 +52,7 @@ private:
     Ref<QuarryUtilities::AbstractUGUIText> coinNum;
     Ref<StageClearPointGauge> pointGauge;
     Ref<SceneObject> message;
+    Ref<RoverAvizuv::CrossPromotion::CrossPromotionAdPlayer> crossPromotionAdPlayer;
     Ref<SceneObject> clearParticle;
     std::array<Ref<QuarryUtilities::MomentParticle>, 4> particles;  ///< Two for a level, then two for a stage.
 

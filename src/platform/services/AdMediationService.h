@@ -86,6 +86,7 @@ public:
     virtual void TrackEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
     virtual void ShowMediationDebugger() = 0;
     virtual void SetHasUserConsent(bool hasConsent) = 0;
+    virtual void SetDoNotSell(bool refusesSale) = 0;
     virtual void ShowConsentFlowForExistingUser(ConsentFlowDone done) = 0;
 
     /// Sent with the unit's requests.
@@ -132,6 +133,7 @@ public:
     void TrackEvent(const std::string& name, const Parameters& values) override;
     void ShowMediationDebugger() override;
     void SetHasUserConsent(bool hasConsent) override { hasUserConsent = hasConsent; }
+    void SetDoNotSell(bool refusesSale) override { doNotSell = refusesSale; }
     void ShowConsentFlowForExistingUser(ConsentFlowDone done) override;
     void SetUnitParameter(const std::string& unitId, const std::string& key, const std::string& value) override;
     void SetLocalUnitParameter(const std::string& unitId, const std::string& key, const std::string& value) override;
@@ -158,6 +160,7 @@ public:
     // What it was told.
     std::string sdkKey;
     std::optional<bool> hasUserConsent;
+    std::optional<bool> doNotSell;
     std::vector<std::vector<std::string>> initializations;
     std::vector<std::string> loads;
     Parameters parameters;
