@@ -1,9 +1,9 @@
 #include "framework/ads/AdManager.h"
-#include "framework/consent/ConsentManager.h"
 #include "framework/ads/ui/BannerBackground.h"
 #include "framework/ads/ui/PreAdsDialog.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/DefaultEventKeys.h"
+#include "framework/consent/ConsentManager.h"
 #include "platform/Host.h"
 
 // The shows and their gates. Each format checks in its own order, and callers see which check came first.

@@ -2,8 +2,10 @@
 
 #include "framework/analytics/bridges/FirebaseAnalytics.h"
 #include "framework/config/RemoteConfigBinding.h"
+#include "framework/consent/ConsentManager.h"
 #include "framework/consent/SensitiveResion.h"
 #include "framework/core/ApplicationStatusDetector.h"
+#include "framework/core/MonoBehaviourExtensions.h"
 #include "platform/Host.h"
 #include "platform/Strings.h"
 
@@ -88,9 +90,13 @@ void RemoteConfigManager::Fetch(TimeSpan expiration, Action<Error> fetched, Time
         EndFetch(Error::None);
     } else if (state != State::Fetching) {
         state = State::Fetching;
-        Analytics::FirebaseAnalytics::Instance().DoAfterActivated(
-            [this, expiration](bool isActive) { isActive ? RequestFetch(expiration) : EndFetch(Error::Faulted); },
-            static_cast<float>(ToSeconds(patience)));
+        // The time-out begins only once consent is settled, however long the player reads the dialog.
+        const auto isSettled = [] { return !Consent::ConsentManager::Instance().IsActivating(); };
+        DoAfterFlagActivated(ApplicationStatusDetector::Instance(), isSettled, [this, expiration, patience] {
+            Analytics::FirebaseAnalytics::Instance().DoAfterActivated(
+                [this, expiration](bool isActive) { isActive ? RequestFetch(expiration) : EndFetch(Error::Faulted); },
+                static_cast<float>(ToSeconds(patience)));
+        });
     }
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 using Platform::AdMediationService;
 
-AdMediationService& Mediation() { return Runtime::Host().Service<AdMediationService>(); }
+AdMediationService& Mediation() {
+    return Runtime::Host().Service<AdMediationService>();
+}
 
 template <class Enum>
 void Save(std::string_view key, Enum value) {
@@ -61,14 +63,24 @@ void ApplovinConsentChecker::Reset() {
     Preferences::Current().DeleteKey(KeyForSensitivity);
 }
 
-Ternary ApplovinConsentChecker::GetSensitivity() const { return Load(KeyForSensitivity, Ternary::Undefined); }
+Ternary ApplovinConsentChecker::GetSensitivity() const {
+    return Load(KeyForSensitivity, Ternary::Undefined);
+}
 
-ConsentChecker::Status ApplovinConsentChecker::GetConsent() const { return Load(KeyForConsent, Status::Unknown); }
+ConsentChecker::Status ApplovinConsentChecker::GetConsent() const {
+    return Load(KeyForConsent, Status::Unknown);
+}
 
-void IronsourceConsentChecker::SetConsentedAll() { Save(KeyForConsent, Status::Consented); }
+void IronsourceConsentChecker::SetConsentedAll() {
+    Save(KeyForConsent, Status::Consented);
+}
 
-void IronsourceConsentChecker::Reset() { Preferences::Current().DeleteKey(KeyForConsent); }
+void IronsourceConsentChecker::Reset() {
+    Preferences::Current().DeleteKey(KeyForConsent);
+}
 
-ConsentChecker::Status IronsourceConsentChecker::GetConsent() const { return Load(KeyForConsent, Status::Unknown); }
+ConsentChecker::Status IronsourceConsentChecker::GetConsent() const {
+    return Load(KeyForConsent, Status::Unknown);
+}
 
 }  // namespace Cordial::RoverAvizuv::Consent

@@ -21,25 +21,34 @@ using Platform::ConsentService;
 
 constexpr std::chrono::months PlatformStatusLifetime(13);
 
-UI::TopDialogsManager& Dialogs() { return UI::TopDialogsManager::Instance(); }
+UI::TopDialogsManager& Dialogs() {
+    return UI::TopDialogsManager::Instance();
+}
 
-ConsentService& Service() { return Runtime::Host().Service<ConsentService>(); }
+ConsentService& Service() {
+    return Runtime::Host().Service<ConsentService>();
+}
 
 /// Brings the service's answer to the main thread as the status that it has reached; an error is Unknown.
 ConsentService::Callback OnMainThread(Action<ConsentService::Status> answered) {
-    return [&queue = Runtime::Host().mainQueue, answered = std::move(answered)](const std::optional<std::string>& error) {
-        queue.Post([answered, error] {
-            if (error) {
-                Log::Warning("ConsentManager: the consent service failed: {}", *error);
-            }
-            answered(error ? ConsentService::Status::Unknown : Service().CurrentStatus());
-        });
-    };
+    return
+        [&queue = Runtime::Host().mainQueue, answered = std::move(answered)](const std::optional<std::string>& error) {
+            queue.Post([answered, error] {
+                if (error) {
+                    Log::Warning("ConsentManager: the consent service failed: {}", *error);
+                }
+                answered(error ? ConsentService::Status::Unknown : Service().CurrentStatus());
+            });
+        };
 }
 
-bool UsesApplovin() { return Ads::AdManager::Exists() && Ads::AdManager::Instance().MediationType() == Ads::AdMediationType::ApplovinMax; }
+bool UsesApplovin() {
+    return Ads::AdManager::Exists() && Ads::AdManager::Instance().MediationType() == Ads::AdMediationType::ApplovinMax;
+}
 
-bool UsesMediationFlow() { return UsesApplovin() && Ads::AdManager::Instance().UsesApplovinConsentFlow; }
+bool UsesMediationFlow() {
+    return UsesApplovin() && Ads::AdManager::Instance().UsesApplovinConsentFlow;
+}
 
 }  // namespace
 
@@ -67,7 +76,9 @@ void ConsentManager::ConsentData::SetDateOfConsentToConsentManagementPlatform(Da
     DateOfConsentToConsentManagementPlatformString = std::to_string((date - MinDateTime).count());
 }
 
-void ConsentManager::Describe(Fields& fields) { fields.Add("shouldShowConsentDialog", shouldShowConsentDialog); }
+void ConsentManager::Describe(Fields& fields) {
+    fields.Add("shouldShowConsentDialog", shouldShowConsentDialog);
+}
 
 void ConsentManager::Init() {
     if (BeginInit()) {
@@ -75,9 +86,13 @@ void ConsentManager::Init() {
     }
 }
 
-void ConsentManager::LoadData() { data = IOUtility::PlayerPrefs::LoadEncryptedObject<ConsentData>(ConsentKey).value_or(ConsentData()); }
+void ConsentManager::LoadData() {
+    data = IOUtility::PlayerPrefs::LoadEncryptedObject<ConsentData>(ConsentKey).value_or(ConsentData());
+}
 
-void ConsentManager::SaveData() { IOUtility::PlayerPrefs::SaveEncryptedObject(ConsentKey, Data()); }
+void ConsentManager::SaveData() {
+    IOUtility::PlayerPrefs::SaveEncryptedObject(ConsentKey, Data());
+}
 
 void ConsentManager::Reset() {
     ResetConsentData();
@@ -112,7 +127,8 @@ void ConsentManager::Activate(Action<> onDone) {
     if (IsPlatformStatusStale()) {
         Dialogs().ShowIndicator();
     }
-    CheckConsentManagementPlatformStatus([this](bool) { CheckBrindleConsent([this] { FinishAfterNotificationRequest(); }); }, true);
+    CheckConsentManagementPlatformStatus(
+        [this](bool) { CheckBrindleConsent([this] { FinishAfterNotificationRequest(); }); }, true);
 }
 
 void ConsentManager::RunMediationFlow() {
@@ -137,26 +153,29 @@ bool ConsentManager::IsPlatformStatusStale() {
     namespace chrono = std::chrono;
     const DateTime stored = Data().GetDateOfConsentToConsentManagementPlatform();
     const auto day = chrono::year_month_day(chrono::floor<chrono::days>(stored)) + PlatformStatusLifetime;
-    const DateTime expiry = chrono::local_days(day.ok() ? day : day.year() / day.month() / chrono::last) + (stored - StartOfDay(stored));
-    return GetConsentToConsentManagementPlatform() != PlatformStatus::NotRequired && Runtime::Host().clock->Now() > expiry;
+    const DateTime expiry =
+        chrono::local_days(day.ok() ? day : day.year() / day.month() / chrono::last) + (stored - StartOfDay(stored));
+    return GetConsentToConsentManagementPlatform() != PlatformStatus::NotRequired &&
+           Runtime::Host().clock->Now() > expiry;
 }
 
 void ConsentManager::CheckConsentManagementPlatformStatus(Action<bool> checked, bool showPreDialog) {
     Service().Refresh(false, OnMainThread([this, checked = std::move(checked), showPreDialog](ServiceStatus status) {
-        if (status != ServiceStatus::Required) {
-            checked(status == ServiceStatus::Obtained || Store(status));
-        } else if (showPreDialog) {
-            Dialogs().ShowPreCMPDialog(AfterConsent([this, checked] { ShowForm(checked); }));
-        } else {
-            ShowForm(checked);
-        }
-    }));
+                          if (status != ServiceStatus::Required) {
+                              checked(status == ServiceStatus::Obtained || Store(status));
+                          } else if (showPreDialog) {
+                              Dialogs().ShowPreCMPDialog(AfterConsent([this, checked] { ShowForm(checked); }));
+                          } else {
+                              ShowForm(checked);
+                          }
+                      }));
 }
 
 void ConsentManager::ShowForm(Action<bool> dismissed) {
     Service().ShowFormIfRequired(OnMainThread([this, dismissed = std::move(dismissed)](ServiceStatus status) {
         Store(status);
-        dismissed(status != ServiceStatus::Unknown && GetConsentToConsentManagementPlatform() != PlatformStatus::Undefined);
+        dismissed(status != ServiceStatus::Unknown &&
+                  GetConsentToConsentManagementPlatform() != PlatformStatus::Undefined);
     }));
 }
 
@@ -182,10 +201,13 @@ void ConsentManager::RequestNotificationIfNeeded(Action<> requested) {
 }
 
 void ConsentManager::RequestNotificationAfterNextFrameIfNeeded(Action<> requested) {
-    MainThreadActionContainer::Instance().AddActionOnUpdate([requested = std::move(requested)] { RequestNotificationIfNeeded(requested); });
+    MainThreadActionContainer::Instance().AddActionOnUpdate(
+        [requested = std::move(requested)] { RequestNotificationIfNeeded(requested); });
 }
 
-void ConsentManager::FinishAfterNotificationRequest() { RequestNotificationIfNeeded([this] { Finished(); }); }
+void ConsentManager::FinishAfterNotificationRequest() {
+    RequestNotificationIfNeeded([this] { Finished(); });
+}
 
 void ConsentManager::Finished() {
     if (UsesApplovin() && HasConsented()) {
@@ -209,25 +231,28 @@ void ConsentManager::UpdateConsentManagementPlatformStatus(Action<bool> updated)
     };
     auto& texts = UI::LocalizationManager::Instance();
     Dialogs().ShowIndicator();
-    UI::TopDialogsManager::ShowNative2ButtonsDialog(texts.Get("roveravizuv.consent.cmp.reset.title"), "", texts.Get("roveravizuv.consent.cmp.reset.reset"),
-        texts.Get("roveravizuv.consent.cmp.reset.cancel"), [this, close](int button) { button == 0 ? AskAgain(close) : close(false); });
+    UI::TopDialogsManager::ShowNative2ButtonsDialog(
+        texts.Get("roveravizuv.consent.cmp.reset.title"), "", texts.Get("roveravizuv.consent.cmp.reset.reset"),
+        texts.Get("roveravizuv.consent.cmp.reset.cancel"),
+        [this, close](int button) { button == 0 ? AskAgain(close) : close(false); });
 }
 
 void ConsentManager::AskAgain(Action<bool> asked) {
     if (UsesMediationFlow()) {
-        Ads::AdManager::Instance().UpdateConsentManagementPlatformStatus([this, asked = std::move(asked)](bool success, PlatformStatus status) {
-            if (success) {
-                Store(status);
-            }
-            asked(success);
-        });
+        Ads::AdManager::Instance().UpdateConsentManagementPlatformStatus(
+            [this, asked = std::move(asked)](bool success, PlatformStatus status) {
+                if (success) {
+                    Store(status);
+                }
+                asked(success);
+            });
         return;
     }
     Service().Reset();
     Store(PlatformStatus::Undefined);
     Service().Refresh(false, OnMainThread([this, asked = std::move(asked)](ServiceStatus status) {
-        status == ServiceStatus::Required ? ShowForm(asked) : asked(Store(status));
-    }));
+                          status == ServiceStatus::Required ? ShowForm(asked) : asked(Store(status));
+                      }));
 }
 
 void ConsentManager::CheckAppTrackingTransparency(Action<> checked) {
@@ -240,7 +265,9 @@ void ConsentManager::CheckAppTrackingTransparency(Action<> checked) {
     }
 }
 
-ConsentManager::AppTrackingTransparencyStatus ConsentManager::GetAppTrackingTransparencyStatus() { return UserPrivacy::AppTrackingTransparencyStatus(); }
+ConsentManager::AppTrackingTransparencyStatus ConsentManager::GetAppTrackingTransparencyStatus() {
+    return UserPrivacy::AppTrackingTransparencyStatus();
+}
 
 Action<> ConsentManager::AfterConsent(Action<> next) {
     return [this, next = std::move(next)] {

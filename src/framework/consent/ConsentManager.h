@@ -3,12 +3,13 @@
 #include "framework/consent/ConsentManagementPlatformStatus.h"
 #include "framework/core/SettingsObject.h"
 #include "framework/values/Ternary.h"
-#include "platform/services/ConsentService.h"
 #include "platform/Clock.h"
+#include "platform/services/ConsentService.h"
 
 namespace Cordial::RoverAvizuv::Consent {
 
-/// Runs the consent flow at start-up and keeps the player's answers. A dialog, once shown, holds the flow until it is accepted.
+/// Runs the consent flow at start-up and keeps the player's answers. A dialog, once shown, holds the flow until it is
+/// accepted.
 class ConsentManager : public SettingsObject<ConsentManager> {
 public:
     enum class AppTrackingTransparencyStatus { Undefined = -1, NotDetermined, Authorized, Denied, Restricted };
@@ -42,6 +43,7 @@ public:
     /// Only the first call of a run counts.
     void Activate(Action<> onDone);
     bool IsActivated() const { return state == ActiveState::Activated; }
+    bool IsActivating() const { return state == ActiveState::Activating; }
     Ternary GetConsentedToBrindle() { return Data().ConsentToBrindle; }
     PlatformStatus GetConsentToConsentManagementPlatform() { return Data().GetConsentToConsentManagementPlatform(); }
 
@@ -55,7 +57,9 @@ public:
     void FinishAfterNotificationRequest();
     void Finished();
 
-    bool CanUpdateConsentManagementPlatformStatus() { return GetConsentToConsentManagementPlatform() == PlatformStatus::Obtained; }
+    bool CanUpdateConsentManagementPlatformStatus() {
+        return GetConsentToConsentManagementPlatform() == PlatformStatus::Obtained;
+    }
     /// Offers to reset the consent service's decision, and asks again.
     void UpdateConsentManagementPlatformStatus(Action<bool> updated);
 

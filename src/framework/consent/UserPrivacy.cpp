@@ -7,7 +7,9 @@ namespace Cordial::RoverAvizuv::Consent::UserPrivacy {
 
 namespace {
 
-Json Shared(std::string_view key) { return Runtime::Host().Service<Platform::ConsentService>().SharedValue(key); }
+Json Shared(std::string_view key) {
+    return Runtime::Host().Service<Platform::ConsentService>().SharedValue(key);
+}
 
 std::string SharedText(std::string_view key) {
     const Json value = Shared(key);
@@ -16,9 +18,13 @@ std::string SharedText(std::string_view key) {
 
 }  // namespace
 
-std::string TCString() { return SharedText("IABTCF_TCString"); }
+std::string TCString() {
+    return SharedText("IABTCF_TCString");
+}
 
-std::string ACString() { return SharedText("IABTCF_AddtlConsent"); }
+std::string ACString() {
+    return SharedText("IABTCF_AddtlConsent");
+}
 
 Ternary GdprApplies() {
     const Json value = Shared("IABTCF_gdprApplies");

@@ -5,7 +5,11 @@
 #include "framework/analytics/AnalyticsServices.h"
 #include "framework/analytics/ApplovinEventManager.h"
 #include "framework/analytics/bridges/AdjustEventManager.h"
+#include "framework/consent/ConsentManager.h"
 #include "framework/device/PlatformUtility.h"
+#include "framework/notifications/NotificationManager.h"
+#include "framework/notifications/ReengagementNotificationManager.h"
+#include "framework/promotion/CrossPromotionAdManager.h"
 #include "framework/store/StoreManager.h"
 #include "framework/user/UserDataManager.h"
 
@@ -34,6 +38,13 @@ void OnConsentDone() {
     });
 }
 
+template <class Manager>
+void InitIfShipped() {
+    if (Manager::Exists()) {
+        Manager::Instance().Init();
+    }
+}
+
 }  // namespace
 
 void RuntimeInitializer::InitializeBeforeSceneLoad() {
@@ -44,7 +55,10 @@ void RuntimeInitializer::InitializeBeforeSceneLoad() {
     User::UserDataManager::Instance().Init();
     Analytics::AdjustEventManager::Instance().Init();
     Analytics::ApplovinEventManager::Initialize();
-    OnConsentDone();
+    Consent::ConsentManager::Instance().Activate(OnConsentDone);
+    InitIfShipped<Notification::NotificationManager>();
+    InitIfShipped<Notification::ReengagementNotificationManager>();
+    InitIfShipped<CrossPromotion::CrossPromotionAdManager>();
     SetIsNewLogin(User::UserDataManager::Instance().Login());
 }
 

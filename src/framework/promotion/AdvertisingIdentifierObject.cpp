@@ -16,6 +16,8 @@ void AdvertisingIdentifierObject::OnRecievePluginCallback(const std::string& mes
     }
 }
 
-void AdvertisingIdentifierObject::_GetAdvertisingIdentifier(std::string_view, std::string_view) { Instance().OnRecievePluginCallback({}); }
+void AdvertisingIdentifierObject::_GetAdvertisingIdentifier(std::string_view, std::string_view) {
+    Instance().OnRecievePluginCallback({});
+}
 
 }  // namespace Cordial::RoverAvizuv::Ads

@@ -9,7 +9,9 @@
 
 namespace Cordial::RoverAvizuv::CrossPromotion {
 
-void CrossPromotionAdManager::Describe(Fields& fields) { fields.Add("presetCrossPromotionAdSettings", presetCrossPromotionAdSettings); }
+void CrossPromotionAdManager::Describe(Fields& fields) {
+    fields.Add("presetCrossPromotionAdSettings", presetCrossPromotionAdSettings);
+}
 
 void CrossPromotionAdManager::Init() {
     if (BeginInit()) {
@@ -20,8 +22,10 @@ void CrossPromotionAdManager::Init() {
 
 void CrossPromotionAdManager::LoadData() {
     auto& entries = availableCrossPromotionAdSettings;
-    entries = presetCrossPromotionAdSettings ? presetCrossPromotionAdSettings->settings : std::vector<CrossPromotionAdSetting>();
-    std::erase_if(entries, [](const auto& entry) { return entry.AppIdentifier == Runtime::Host().device.applicationId; });
+    entries = presetCrossPromotionAdSettings ? presetCrossPromotionAdSettings->settings
+                                             : std::vector<CrossPromotionAdSetting>();
+    std::erase_if(entries,
+                  [](const auto& entry) { return entry.AppIdentifier == Runtime::Host().device.applicationId; });
     currentCrossPromotionAdIndex = Random::Shared().Range(0, static_cast<int>(entries.size()));
 }
 

@@ -17,7 +17,8 @@ namespace Keys = Analytics::DefaultEventKeys;
 
 std::string WithQuery(std::string link, std::initializer_list<std::pair<const char*, std::string>> values) {
     for (const auto& [name, value] : values) {
-        link += fmt::format("{}{}={}", link.find('?') == std::string::npos ? '?' : '&', name, Platform::PercentEncode(value));
+        link += fmt::format("{}{}={}", link.find('?') == std::string::npos ? '?' : '&', name,
+                            Platform::PercentEncode(value));
     }
     return link;
 }
@@ -52,7 +53,8 @@ void CrossPromotionAdPlayer::Play() {
         crossPromotionAdButton->onClick.AddListener([entry, link = AddLinkParameters(entry.ClickLink(), entry)] {
             Log::Info("cross-promotion-ad for {} clicked", entry.AppTitleText);
             Runtime::Host().Service<Platform::UrlOpener>().Open(link);
-            AnalyticsManager::Instance().SendEvent(Keys::ClickCrossPromotionAdKey, entry.AppIdentifier, entry.videoClip->ShortName());
+            AnalyticsManager::Instance().SendEvent(Keys::ClickCrossPromotionAdKey, entry.AppIdentifier,
+                                                   entry.videoClip->ShortName());
         });
     }
     uiVideoPlayer->Play(entry.videoClip, [this, entry] { ReportImpression(entry); });
@@ -62,7 +64,8 @@ void CrossPromotionAdPlayer::ReportImpression(const CrossPromotionAdSetting& ent
     Log::Info("cross-promotion-ad for {} shown", entry.AppTitleText);
     if (!entry.ImpressionLink().empty()) {
         StartRoutine(GetRequest(AddLinkParameters(entry.ImpressionLink(), entry)));
-        AnalyticsManager::Instance().SendEvent(Keys::StartCrossPromotionAdKey, entry.AppIdentifier, entry.videoClip->ShortName());
+        AnalyticsManager::Instance().SendEvent(Keys::StartCrossPromotionAdKey, entry.AppIdentifier,
+                                               entry.videoClip->ShortName());
     }
 }
 
@@ -80,9 +83,12 @@ std::string CrossPromotionAdPlayer::AddLinkParameters(const std::string& link, c
     const auto& manager = CrossPromotionAdManager::Instance();
     const std::string& app = Runtime::Host().device.applicationId;
     switch (setting.TrackingType) {
-    case CrossPromotionAdSetting::TrackingTypeEnum::Adjust: return WithQuery(link, {{"campaign", app}, {"adgroup", manager.PlatformString}});
+    case CrossPromotionAdSetting::TrackingTypeEnum::Adjust:
+        return WithQuery(link, {{"campaign", app}, {"adgroup", manager.PlatformString}});
     case CrossPromotionAdSetting::TrackingTypeEnum::Tenjin:
-        return WithQuery(link, {{"advertising_id", manager.AdvertisingId}, {"bundle_id", app}, {"platform", manager.PlatformString}});
+        return WithQuery(
+            link,
+            {{"advertising_id", manager.AdvertisingId}, {"bundle_id", app}, {"platform", manager.PlatformString}});
     }
     return link;
 }

@@ -6,7 +6,9 @@ namespace Cordial::RoverAvizuv::CrossPromotion {
 
 void CrossPromotionAdSetting::Describe(Fields& fields) {
     fields.Add("AppTitleText", AppTitleText).Add("AppIdentifier", AppIdentifier).Require("VideoClip", videoClip);
-    fields.Add("TrackingType", TrackingType).Add("IOSClickLink", IOSClickLink).Add("IOSImpressionLink", IOSImpressionLink);
+    fields.Add("TrackingType", TrackingType)
+        .Add("IOSClickLink", IOSClickLink)
+        .Add("IOSImpressionLink", IOSImpressionLink);
     fields.Add("AndroidClickLink", AndroidClickLink).Add("AndroidImpressionLink", AndroidImpressionLink);
     fields.Add("AdjustClickLink", AdjustClickLink).Add("AdjustImpressionLink", AdjustImpressionLink);
 }
@@ -19,6 +21,8 @@ std::string CrossPromotionAdSetting::ByTracking(const std::string& tenjin, const
     return {};
 }
 
-void CrossPromotionAdSettings::Describe(Fields& fields) { fields.Add("settings", settings); }
+void CrossPromotionAdSettings::Describe(Fields& fields) {
+    fields.Add("settings", settings);
+}
 
 }  // namespace Cordial::RoverAvizuv::CrossPromotion

@@ -1,10 +1,13 @@
 #include "framework/storage/PlayerPrefs.h"
 
 #include "engine/assets/Preferences.h"
+#include "framework/ads/AdManager.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/bridges/AdjustEventManager.h"
+#include "framework/consent/ConsentManager.h"
 #include "framework/storage/Enc.h"
 #include "framework/storage/StorageSettings.h"
+#include "framework/store/RateManager.h"
 #include "framework/user/UserDataManager.h"
 
 namespace Cordial::RoverAvizuv::IOUtility::PlayerPrefs {
@@ -36,6 +39,17 @@ std::string FindEntry(std::string_view key) {
         Kvs().Set(storedKey, entry);
     }
     return entry;
+}
+
+/// Loads a manager, if the build ships it, and gives what writes its record again.
+template <class Manager>
+Action<> SaverOf() {
+    Manager* manager = Manager::Exists() ? &Manager::Instance() : nullptr;
+    return [manager] {
+        if (manager) {
+            manager->SaveData();
+        }
+    };
 }
 
 }  // namespace
@@ -172,16 +186,15 @@ void DeleteAll() {
 }
 
 void DeleteExceptSettings() {
-    // A manager must have read its record before that is deleted.
-    auto* userData = User::UserDataManager::Exists() ? &User::UserDataManager::Instance() : nullptr;
+    // Every manager must have read its record before that is deleted.
     const auto& analytics = Analytics::AnalyticsManager::Instance();
+    const std::array savers{SaverOf<Analytics::AdjustEventManager>(), SaverOf<Consent::ConsentManager>(),
+                            SaverOf<User::UserDataManager>(), SaverOf<Ads::AdManager>(),
+                            SaverOf<Store::Rate::RateManager>()};
     DeleteAll();
     analytics.SaveData();
-    if (Analytics::AdjustEventManager::Exists()) {
-        Analytics::AdjustEventManager::Instance().SaveData();
-    }
-    if (userData) {
-        userData->SaveData();
+    for (const Action<>& save : savers) {
+        save();
     }
 }
 

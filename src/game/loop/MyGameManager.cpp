@@ -1,9 +1,9 @@
 #include "game/loop/MyGameManager.h"
 
-#include "framework/store/RateManager.h"
 #include "engine/animation/Tween.h"
 #include "engine/assets/Fields.h"
 #include "framework/config/RemoteConfigManager.h"
+#include "framework/store/RateManager.h"
 #include "framework/user/StageScoreManager.h"
 #include "game/ads/MyAdManager.h"
 #include "game/camera/CameraSettings.h"
@@ -144,9 +144,9 @@ void MyGameManager::Init() {
     Player->Init();
     Stage->Init();
     isGameOver = isStageClear = IsSkipStage = isFailedContinue = false;
- if (UseLevelSystem && uiManager->GetStageClearPanel()->IsShowRateWindow()) {
- RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
- }
+    if (UseLevelSystem && uiManager->GetStageClearPanel()->IsShowRateWindow()) {
+        RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
+    }
 }
 
 void MyGameManager::GameStart() {

@@ -1,10 +1,10 @@
 #include "game/screens/StageClearPanel.h"
 
-#include "framework/promotion/CrossPromotionAdPlayer.h"
-#include "framework/promotion/CrossPromotionAdManager.h"
-#include "framework/store/RateManager.h"
 #include "engine/assets/Fields.h"
 #include "engine/math/Random.h"
+#include "framework/promotion/CrossPromotionAdManager.h"
+#include "framework/promotion/CrossPromotionAdPlayer.h"
+#include "framework/store/RateManager.h"
 #include "game/ads/MyAdManager.h"
 #include "game/loop/MyGameManager.h"
 #include "game/screens/NotificationAnimation.h"
@@ -205,9 +205,10 @@ Routine StageClearPanel::BringInButtons() {
         pulse->StartAnimation();
     }
     co_await Seconds(RewardLeadSeconds);
-    if (Game().CurrentLevel() > LastLevelWithoutPromotion && RoverAvizuv::CrossPromotion::CrossPromotionAdManager::Exists()) {
- crossPromotionAdPlayer->Play();
- }
+    if (Game().CurrentLevel() > LastLevelWithoutPromotion &&
+        RoverAvizuv::CrossPromotion::CrossPromotionAdManager::Exists()) {
+        crossPromotionAdPlayer->Play();
+    }
     // A player who was quick to choose the video must not get the next button back.
     if (!Game().UseLevelSystem || !reward.IsActive()) {
         co_return;
@@ -231,9 +232,9 @@ Routine StageClearPanel::SuggestRestart() {
     co_await GrantCoins(isRewarded);
     co_await Seconds(ClosingSeconds);
     crossPromotionAdPlayer->Hide();
- if (!Game().UseLevelSystem && IsShowRateWindow()) {
- RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
- }
+    if (!Game().UseLevelSystem && IsShowRateWindow()) {
+        RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
+    }
 }
 
 Routine StageClearPanel::WaitForChoice(bool& isRewarded) {

@@ -46,8 +46,10 @@ protected:
         Restart();
     }
 
-    Platform::LocalConsentService& service = host.Provide<Platform::ConsentService>(std::make_shared<Platform::LocalConsentService>(host));
-    Platform::LocalAdMediation& mediation = host.Provide<Platform::AdMediationService>(std::make_shared<Platform::LocalAdMediation>(host));
+    Platform::LocalConsentService& service =
+        host.Provide<Platform::ConsentService>(std::make_shared<Platform::LocalConsentService>(host));
+    Platform::LocalAdMediation& mediation =
+        host.Provide<Platform::AdMediationService>(std::make_shared<Platform::LocalAdMediation>(host));
 };
 
 TEST_F(ConsentTest, APlayerIsAskedOnceAndOnlyAnAcceptedDialogIsConsent) {
@@ -70,12 +72,14 @@ TEST_F(ConsentTest, APlayerIsAskedOnceAndOnlyAnAcceptedDialogIsConsent) {
         service.refreshedStatus = each.status;
         service.error = each.fails ? std::optional("offline") : std::nullopt;
         Reinstall();
-        Assets::Override("Settings/ConsentManager.json", fmt::format(R"({{"shouldShowConsentDialog": {}}})", each.asksEverybody));
+        Assets::Override("Settings/ConsentManager.json",
+                         fmt::format(R"({{"shouldShowConsentDialog": {}}})", each.asksEverybody));
         EXPECT_EQ(RunFlow(), each.dialogs);
         EXPECT_EQ(mediation.hasUserConsent.has_value(), each.dialogs > 0);
 
         Restart();
-        EXPECT_EQ(ConsentManager::Instance().GetConsentedToBrindle(), each.dialogs > 0 ? Ternary::True : Ternary::Undefined);
+        EXPECT_EQ(ConsentManager::Instance().GetConsentedToBrindle(),
+                  each.dialogs > 0 ? Ternary::True : Ternary::Undefined);
         EXPECT_EQ(ConsentManager::Instance().GetConsentToConsentManagementPlatform(), each.stored);
     }
     EXPECT_EQ(service.formsShown, 1);
@@ -112,7 +116,8 @@ TEST_F(ConsentTest, AnObtainedDecisionGoesStaleAfterThirteenMonthsAndCanBeAskedA
     std::vector<bool> results;
     for (const int button : {1, 0}) {
         alerts.answer = button;
-        ConsentManager::Instance().UpdateConsentManagementPlatformStatus([&](bool updated) { results.push_back(updated); });
+        ConsentManager::Instance().UpdateConsentManagementPlatformStatus(
+            [&](bool updated) { results.push_back(updated); });
         RunFor(1);
         EXPECT_FALSE(Scene::Current().FindObject("Indicator"));
     }
@@ -128,7 +133,8 @@ TEST_F(ConsentTest, RegionsAndTheAdditionalConsentText) {
 
     const auto answers = [&](int applies, const char* text) {
         service.sharedValues = Json::Object{{"IABTCF_gdprApplies", applies}, {"IABTCF_AddtlConsent", text}};
-        return UserPrivacy::IsConsentedWithACString(std::array{Ads::AdNetwork::AppLovin, Ads::AdNetwork::LINE, Ads::AdNetwork::Nend});
+        return UserPrivacy::IsConsentedWithACString(
+            std::array{Ads::AdNetwork::AppLovin, Ads::AdNetwork::LINE, Ads::AdNetwork::Nend});
     };
     EXPECT_THAT(answers(1, "2~89.1301~dv.3214"), ElementsAre(Ternary::True, Ternary::False, Ternary::Undefined));
     EXPECT_THAT(answers(1, "2"), testing::Each(Ternary::Undefined));
@@ -166,7 +172,8 @@ std::string MakeClip() {
     for (int frame = 0; frame < Frames; ++frame) {
         std::vector<unsigned char> luma(Side * Side, frame < Frames / 2 ? 16 : 235);
         std::vector<unsigned char> chroma(Side * Side, 128);
-        th_ycbcr_buffer planes = {{Side, Side, Side, luma.data()}, {Side, Side, Side, chroma.data()}, {Side, Side, Side, chroma.data()}};
+        th_ycbcr_buffer planes = {
+            {Side, Side, Side, luma.data()}, {Side, Side, Side, chroma.data()}, {Side, Side, Side, chroma.data()}};
         th_encode_ycbcr_in(encoder, planes);
         while (th_encode_packetout(encoder, frame == Frames - 1, &packet) > 0) {
             write();
@@ -182,12 +189,15 @@ TEST_F(ConsentTest, ACrossPromotionPlaysItsVideoReportsItAndOpensItsLink) {
     auto& links = host.Provide<Platform::UrlOpener>(std::make_shared<Platform::RecordingUrlOpener>());
     LoopbackServer server;
     Assets::Override("Clip.ogv", MakeClip());
-    Assets::Override("Settings/CrossPromotionAdManager.json", fmt::format(R"({{"presetCrossPromotionAdSettings": {{"settings": [
+    Assets::Override("Settings/CrossPromotionAdManager.json",
+                     fmt::format(R"({{"presetCrossPromotionAdSettings": {{"settings": [
         {{"AppTitleText": "Ourselves", "AppIdentifier": "com.example.cordial", "VideoClip": "Clip"}},
         {{"AppTitleText": "Other", "AppIdentifier": "other", "VideoClip": "Clip",
-          "AndroidClickLink": "https://example.com/go?to=1", "AndroidImpressionLink": "{}/seen"}}]}}}})", server.url));
+          "AndroidClickLink": "https://example.com/go?to=1", "AndroidImpressionLink": "{}/seen"}}]}}}})",
+                                 server.url));
     CrossPromotionAdManager::Instance().AdvertisingId = "a&b c";
-    auto& player = *Build(R"({"Canvas": {}, "children": [{"extends": "Templates/Screens/CrossPromotion"}]})").GetComponentInChildren<CrossPromotionAdPlayer>();
+    auto& player = *Build(R"({"Canvas": {}, "children": [{"extends": "Templates/Screens/CrossPromotion"}]})")
+                        .GetComponentInChildren<CrossPromotionAdPlayer>();
     const auto playUntilLogged = [&](std::string_view reply, std::string_view line) {
         std::string request;
         player.Play();
@@ -198,12 +208,14 @@ TEST_F(ConsentTest, ACrossPromotionPlaysItsVideoReportsItAndOpensItsLink) {
         return request;
     };
     const std::string query = "advertising_id=a%26b%20c&bundle_id=com.example.cordial&platform=android";
-    EXPECT_THAT(playUntilLogged("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "Received: ok"), HasSubstr("GET /seen?" + query));
+    EXPECT_THAT(playUntilLogged("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", "Received: ok"),
+                HasSubstr("GET /seen?" + query));
     playUntilLogged("HTTP/1.1 500 No\r\nContent-Length: 0\r\n\r\n", "Error While Sending");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("500")));
     EXPECT_FALSE(log.Contains("a%26b") || log.Contains("a&b") || log.Contains("Ourselves"));
 
-    const Image& screen = *player.Owner().Find("SafeArea/CrossPromotionAdButton/Middle/CrossPromotionAd")->GetComponent<Image>();
+    const Image& screen =
+        *player.Owner().Find("SafeArea/CrossPromotionAdButton/Middle/CrossPromotionAd")->GetComponent<Image>();
     const int before = screen.texture->At(16, 16).g;
     RunFor(1);
     EXPECT_GT(std::abs(screen.texture->At(16, 16).g - before), 240);

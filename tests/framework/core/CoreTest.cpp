@@ -6,7 +6,6 @@
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
-
 #include <thread>
 
 namespace Cordial::RoverAvizuv {
