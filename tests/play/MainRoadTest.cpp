@@ -103,7 +103,7 @@ TEST_F(MainRoad, RetryDuringThePanLeavesTheStageWhereTheCameraLooks) {
 
 TEST_F(MainRoad, AnEarlyTouchAndRetryStillUncoverTheStage) {
     Launch();
-    Play("until gameState Ready; down 20 100; up; wait 0.3; press Retry; advance; solve");
+    Play("wait 0.1; press Accept; until gameState Ready; down 20 100; up; wait 0.3; press Retry; advance; solve");
 }
 
 TEST_F(MainRoad, ExtremeSavesArePlayed) {

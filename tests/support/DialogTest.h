@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/RuntimeInitializer.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/analytics/bridges/FirebaseAnalytics.h"
 #include "platform/services/RemoteConfigService.h"
@@ -25,6 +26,13 @@ protected:
     static bool CanPress(std::string_view button) { return PointOf(button).has_value(); }
     /// Throws when it is not within reach.
     void Press(std::string_view button) { Tap(PointOf(button).value()); }
+
+    /// Runs the framework's start-up, and accepts the consent dialog of a first launch.
+    void StartUp() {
+        RoverAvizuv::RuntimeInitializer::InitializeBeforeSceneLoad();
+        Tick(5);
+        Press("Accept");
+    }
 
     /// A fresh launch that fetches a remote configuration with these values.
     void RestartServing(Json values) {

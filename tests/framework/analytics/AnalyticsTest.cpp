@@ -8,7 +8,6 @@
 #include "framework/analytics/bridges/FacebookAnalytics.h"
 #include "framework/analytics/bridges/FirebaseAnalytics.h"
 #include "framework/config/RemoteConfigManager.h"
-#include "framework/core/RuntimeInitializer.h"
 #include "framework/storage/PlayerPrefs.h"
 #include "framework/user/StageScoreManager.h"
 #include "framework/user/UserDataManager.h"
@@ -17,7 +16,7 @@
 #include "platform/services/AttributionService.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/SocialEventsService.h"
-#include "support/EngineTest.h"
+#include "support/DialogTest.h"
 #include "support/JournalReader.h"
 
 namespace Cordial::RoverAvizuv::Analytics {
@@ -38,7 +37,7 @@ static_assert(EndsAStage<std::string, bool> && EndsAStage<const char*, bool>);
 static_assert(!EndsAStage<std::string> && !EndsAStage<std::string, bool, int>);
 static_assert(!EndsAStage<int, bool> && !EndsAStage<std::string, int> && !EndsAStage<std::string, const char*>);
 
-class AnalyticsTest : public EngineTest {
+class AnalyticsTest : public DialogTest {
 protected:
     static AnalyticsManager& Manager() { return AnalyticsManager::Instance(); }
 
@@ -270,7 +269,7 @@ TEST_F(AnalyticsTest, TheRemoteFetchWaitsForActivationUntilItsTimeRunsOut) {
 }
 
 TEST_F(AnalyticsTest, ThePlayersRecordsReportTheirMilestones) {
-    RuntimeInitializer::InitializeBeforeSceneLoad();
+    StartUp();
     Tick(3);
     auto& user = User::UserDataManager::Instance();
     auto& scores = StageSystem::StageScoreManager::Default();

@@ -2,9 +2,8 @@
 #include "framework/analytics/bridges/FirebaseAnalytics.h"
 #include "framework/config/RemoteConfigBinding.h"
 #include "framework/config/RemoteConfigManager.h"
-#include "framework/core/RuntimeInitializer.h"
 #include "framework/user/UserDataManager.h"
-#include "support/EngineTest.h"
+#include "support/DialogTest.h"
 
 namespace Cordial::RoverAvizuv::RemoteConfig {
 namespace {
@@ -14,7 +13,7 @@ using Error = RemoteConfigManager::Error;
 using Outcome = Platform::RemoteConfigService::Outcome;
 using testing::ElementsAre;
 
-class RemoteConfigTest : public EngineTest {
+class RemoteConfigTest : public DialogTest {
 protected:
     RemoteConfigTest() { Connect(); }
 
@@ -53,7 +52,7 @@ protected:
 
 TEST_F(RemoteConfigTest, StartUpFetchesOnceAndListenersFindTheValuesActive) {
     Serve(R"({"conversion_value_type": "ad_impressions", "price": 5})");
-    RuntimeInitializer::InitializeBeforeSceneLoad();
+    StartUp();
     int price = 0;
     Config().AddFetchedForABTestEventListener([&price] { price = Config().GetInt("price", 1); }, [](Error) {});
     Tick(5);

@@ -52,6 +52,8 @@ protected:
 
 TEST_F(ScreenFlowTest, AnEarlyTouchTakesTheCoverDownWhateverTheSkinButtonType) {
     Launch(5, 0, R"({"skin_button_type": 99, "conversion_value_type": "None"})");
+    Do("wait 0.1");
+    Do("press Accept");
     Do("until gameState Ready");
     ASSERT_TRUE(Named("Cover").IsActive());
     TapStage();

@@ -47,6 +47,8 @@ protected:
         DriverOptions options;
         options.prepare = [stageText] { Assets::Override("Stages/001-first-plug.json", stageText); };
         driver.emplace(std::move(options));
+        driver->Wait(0.1f);
+        driver->Press("Accept");
         driver->WaitUntil([] { return Scene::Current().FindComponent<Plug>() != nullptr; }, 20, "the stage");
         driver->Wait(1.5f);
         stage = Assets::Load<StageData>("Stages/001-first-plug");
