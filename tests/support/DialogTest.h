@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/core/RuntimeInitializer.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/analytics/bridges/FirebaseAnalytics.h"
+#include "framework/core/RuntimeInitializer.h"
 #include "platform/services/RemoteConfigService.h"
 #include "support/EngineTest.h"
 
