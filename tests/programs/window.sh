@@ -3,11 +3,12 @@ source "$(dirname "$0")/../support/programs.sh"
 
 # The driver only says where things are on a screen of this size.
 height=960
-states=$(printf '%s\n' "wait 1" state advance "wait 1" state | "$drive" --size "540x$height" | grep '"tick"')
+states=$(printf '%s\n' "wait 1" state advance "wait 1" state | "$drive" --size "540x$height" 2>/dev/null | grep '"tick"')
 
 # point PATTERN: the window's x and y of the first pair of numbers after the pattern.
 point() {
-    [[ $states =~ $1\[([0-9]+)[0-9.]*,([0-9]+) ]] || fail "the driver's state has no $1"
+    local pattern=$1'\[([0-9]+)[0-9.]*,([0-9]+)'
+    [[ $states =~ $pattern ]] || fail "the driver's state has no $1"
     echo "${BASH_REMATCH[1]} $((height - BASH_REMATCH[2]))"
 }
 accept=$(point '"name":"Accept","at":')

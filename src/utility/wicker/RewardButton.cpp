@@ -1,6 +1,7 @@
 #include "utility/wicker/RewardButton.h"
 
 #include "engine/assets/Fields.h"
+#include "framework/ads/AdManager.h"
 #include "utility/routines/Replace.h"
 
 namespace Cordial::Wicker {
@@ -15,7 +16,7 @@ void RewardButton::Describe(Fields& fields) {
 }
 
 bool RewardButton::IsVideoLoaded() const {
-    return false;
+    return RoverAvizuv::Ads::AdManager::Instance().IsRewardBasedVideoLoaded();
 }
 
 void RewardButton::OnActivate() {

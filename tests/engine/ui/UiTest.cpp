@@ -359,6 +359,7 @@ TEST_F(TextTest, LinesBreakBetweenWordsAndIdeographs) {
         {"ab", 0, "a|b"},
         {"下一关卡随机", 430, "下一关卡|随机"},
         {"レース開始！", 540, "レース開|始！"},
+        {"a 이용약관", 380, "a이용|약관"},
         {"a<color=#FF0000>b</color><c", 1000, "ab<c"},
         {"a\xE4", 1000, "a\xE4"},
     };

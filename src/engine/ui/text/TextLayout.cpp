@@ -81,16 +81,17 @@ std::vector<Character> Read(std::string_view text, const Font& font, bool richTe
 }
 
 /// Chinese and Japanese have no spaces, so a line may end after nearly any of their characters.
+/// Korean syllables count too: a text whose spaces were made non-breaking has nowhere else to break.
 bool IsIdeographic(char32_t code) {
-    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
-           (code >= 0xFF00 && code <= 0xFFEF);
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xAC00 && code <= 0xD7A3) ||
+           (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
 bool CanBreakBetween(const Character& before, const Character& after) {
     constexpr std::u32string_view NeverFirst =
         U"、。，．！？：；）」』】》〉・ー〜…々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!?,.:;)";
     constexpr std::u32string_view NeverLast = U"（「『【《〈(";
-    if (after.IsBlank() || NeverFirst.find(after.code) != std::u32string_view::npos ||
+    if (after.IsBlank() || after.code == U'\u00A0' || NeverFirst.find(after.code) != std::u32string_view::npos ||
         NeverLast.find(before.code) != std::u32string_view::npos) {
         return false;
     }
