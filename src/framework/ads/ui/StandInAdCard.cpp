@@ -25,6 +25,7 @@ void StandInAdCard::Install() {
 
 void StandInAdCard::Describe(Fields& fields) {
     fields.Require("closeButton", closeButton)
+        .Require("closeHint", closeHint)
         .Require("rewardRow", rewardRow)
         .Require("progress", progress)
         .Require("waitingSign", waitingSign)
@@ -34,6 +35,7 @@ void StandInAdCard::Describe(Fields& fields) {
 void StandInAdCard::Awake() {
     Owner().KeepAcrossScenes();
     closeButton->onClick.AddListener(*this, [this] { Close(); });
+    closeHint->SetActive(!Screen().OffersReward());
     rewardRow->SetActive(Screen().OffersReward());
     shownAt = Time::RealNow();
     gameTimeScale = Time::Scale();

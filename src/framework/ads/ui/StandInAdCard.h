@@ -23,6 +23,7 @@ private:
     void Close();
 
     Ref<Button> closeButton;
+    Ref<SceneObject> closeHint;  ///< For any ad but a rewarded one.
     Ref<SceneObject> rewardRow;  ///< Only for a rewarded ad; it holds the next three.
     Ref<Image> progress;
     Ref<SceneObject> waitingSign;
