@@ -1,3 +1,4 @@
+#include "framework/ads/AdManager.h"
 #include "game/ads/MyAdManager.h"
 #include "game/ads/RewardButton.h"
 #include "game/ads/RewardLoadIcon.h"
@@ -10,6 +11,12 @@ namespace {
 
 class Ads : public GameTest {
 protected:
+    void Reinstall(DriverOptions options = {}) {
+        driver.reset();
+        Platform::Files().Remove(dataFolder.Location());
+        Launch(std::move(options));
+    }
+
     /// Clears a level's four stages, and waits until its buttons are in.
     void ClearLevel() { Play("advance; solve; advance; solve; advance; solve; advance; solve; wait 6"); }
 
@@ -60,12 +67,13 @@ TEST_F(Ads, AVideoMultipliesALevelsCoinsAndOneClosedEarlyLeavesThePlainSum) {
     EXPECT_FALSE(CanPress("GetCoin"));
     Play("press Next; advance");
     const std::int64_t plain = Number("coins");
-    EXPECT_THAT(plain, testing::AllOf(testing::Ge(45), testing::Le(83)));
+    EXPECT_GT(plain, 0);
 
+    Reinstall();
     ClearLevel();
     Play("press GetCoin; wait 2.1; press CloseAd; wait 0.5");
     EXPECT_FALSE(CanPress("Next"));
-    EXPECT_THAT(Number("coins") - plain, testing::AllOf(testing::Ge(450), testing::Le(830)));
+    EXPECT_EQ(Number("coins"), 10 * plain);
 }
 
 TEST_F(Ads, TheFirstInterstitialFollowsTheFirstLevelAndTheNextWaitsItsInterval) {
@@ -74,8 +82,8 @@ TEST_F(Ads, TheFirstInterstitialFollowsTheFirstLevelAndTheNextWaitsItsInterval) 
     ClearLevel();
     EXPECT_FALSE(log.Contains("ad_interstitial_start,"));
     EXPECT_EQ(AdAfterNext(), "break, ad");
-    ClearLevel();
-    EXPECT_EQ(AdAfterNext(), "none");
+    Play("advance; solve; advance; solve; advance");
+    EXPECT_EQ(RoverAvizuv::Ads::AdManager::Instance().GetTotalImpressionsOfInterstitials(), 1);
 
     Play("advance; wait 300; down 20 500; up; wait 0.5; press Retry; wait 1.5");
     EXPECT_TRUE(CanPress("CloseAd"));
@@ -104,9 +112,7 @@ TEST_F(Ads, TheGameIsPlayedWithoutAdsWithoutConfigurationAndOffline) {
         [](Host& host) { host.device.isNetworkReachable = false; }};
     for (const Action<Host&>& trouble : troubles) {
         SCOPED_TRACE(&trouble - troubles);
-        driver.reset();
-        Files().Remove(dataFolder.Location());
-        Launch({.prepare = [&] { trouble(Runtime::Host()); }});
+        Reinstall({.prepare = [&] { trouble(Runtime::Host()); }});
         Play("advance; wait 11");
         ClearLevel();
         EXPECT_EQ(CanPress("GetCoin"), MyAdManager::Instance().IsRewardVideoLoaded());

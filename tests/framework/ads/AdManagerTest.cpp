@@ -112,7 +112,11 @@ TEST_F(AdManagerTest, EachFormatRefusesInItsOwnOrder) {
         {"{}", true, false, false, true, all(NotInitedYet)},
         {"{}", true, true, false, false, all(SkippedByConditionToShow)},
         {"{}", true, true, true, true, {None, NotLoadedYet, NotLoadedYet, NotLoadedYet}},
-        {R"({"showsAppOpenAds": false})", true, true, true, false,
+        {R"({"showsAppOpenAds": false})",
+         true,
+         true,
+         true,
+         false,
          {None, NotInternetReachable, NotInternetReachable, SkippedByConditionToShow}},
     };
     for (const Case& test : cases) {
