@@ -10,28 +10,6 @@ using MainRoad = GameTest;
 /// Carries the first plug past the side of the screen and leaves it there.
 constexpr const char* LoseAPlug = "drop 0 -40 8; until gameState GameOver";
 
-TEST_F(MainRoad, EveryStageIsLostByItsBlunderWaitsWhenLeftAloneAndIsClearedByItsSolution) {
-    constexpr std::string_view Folder = "Stages/";
-    Launch();
-    std::vector<std::string> stages = Assets::List("Stages");
-    std::erase_if(stages, [](const std::string& name) { return name.starts_with("Stages/Packs/"); });
-    ASSERT_FALSE(stages.empty());
-    for (const std::string& name : stages) {
-        SCOPED_TRACE(name);
-        EXPECT_NO_THROW({
-            Launch({.level = 1, .stage = name.substr(Folder.size())});
-            Play("advance");
-            EXPECT_EQ(StageGenerator::Instance()->CurrentStage->Name(), name);
-            if (!StageGenerator::Instance()->CurrentStage->blunder.empty()) {
-                Play("blunder; advance");
-            }
-            Play("down 1 1; up; wait 5");
-            EXPECT_EQ(Text("gameState"), "InGame");
-            Play("press Retry; advance; solve");
-        });
-    }
-}
-
 TEST_F(MainRoad, TwoLevelsArePlayedThroughAndTheNextLaunchGoesOn) {
     Launch();
     Play("advance");

@@ -1,0 +1,90 @@
+#include "engine/audio/AudioSource.h"
+#include "game/stage/StageData.h"
+#include "game/stage/StageGenerator.h"
+#include "support/GameTest.h"
+
+namespace Cordial {
+namespace {
+
+/// The stages are dealt out to so many tests, which run side by side.
+constexpr int Hands = 8;
+
+class EveryStage : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    /// Runs the check on each stage of this hand, freshly launched and standing ready.
+    void ForEach(const Action<const StageData&>& check) {
+        const std::vector<Platform::Path> files = Platform::Files().List(Platform::FindAssetFolder() / "Stages");
+        int dealt = 0;
+        for (const Platform::Path& file : files) {
+            if (file.parent_path().filename() != "Stages" || dealt++ % Hands != GetParam()) {
+                continue;
+            }
+            SCOPED_TRACE(file.stem());
+            EXPECT_NO_THROW({
+                Launch({.level = 1, .stage = file.stem()});
+                Play("advance");
+                ASSERT_EQ(Text("stage"), file.stem());
+                check(*StageGenerator::Instance()->CurrentStage);
+            });
+        }
+        EXPECT_GE(dealt, Hands);
+    }
+
+    static std::ptrdiff_t SoundingSources() {
+        return std::ranges::count_if(Scene::Current().FindComponents<AudioSource>(Search::All),
+                                     &AudioSource::IsPlaying);
+    }
+};
+
+TEST_P(EveryStage, IsLostByItsBlunderAndClearedByItsSolutionInPlaceAndAfterAPan) {
+    ForEach([this](const StageData& stage) {
+        if (!stage.blunder.empty()) {
+            Play("blunder; advance");
+        }
+        Play("solve; advance; solve");
+    });
+}
+
+TEST_P(EveryStage, WaitsWhenLeftAloneAndARetryInMidActionLeavesNothingBehind) {
+    ForEach([this](const StageData& stage) {
+        Play("down 1 1; up; wait 5");
+        ASSERT_EQ(Text("gameState"), "InGame");
+        const std::ptrdiff_t sounding = SoundingSources();
+
+        const std::vector<std::string> lines = stage.solution;
+        for (size_t cut = 0; cut < lines.size(); ++cut) {
+            if (!lines[cut].starts_with("drag")) {
+                continue;
+            }
+            Play("down 1 1; up; wait 0.1; press Retry; advance");
+            for (size_t i = 0; i <= cut; ++i) {
+                Play(lines[i]);
+            }
+            Play("wait 0.2");
+            if (Text("gameState") == "InGame") {
+                Play("press Retry");
+            }
+            Play("advance; wait 3");
+            EXPECT_LE(SoundingSources(), sounding) << "after " << lines[cut];
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Dealt, EveryStage, testing::Range(0, Hands));
+
+using Campaign = GameTest;
+
+TEST_F(Campaign, IsPlayedFromAFreshInstallIntoItsSecondPass) {
+    Launch();
+    Play("advance");
+    std::set<std::string> met;
+    for (int left = StageGenerator::Instance()->StageDataCount(); left > 0; --left) {
+        ASSERT_TRUE(met.insert(Text("stage")).second) << Text("stage") << " comes twice";
+        Play("solve; advance");
+    }
+    EXPECT_TRUE(met.contains(Text("stage")));
+    Play("solve");
+}
+
+}  // namespace
+}  // namespace Cordial
