@@ -1,0 +1,106 @@
+#include "game/challenge/ChallengeManager.h"
+
+#include "engine/assets/Fields.h"
+#include "game/ads/MyAdManager.h"
+#include "game/challenge/ChallengeData.h"
+#include "game/challenge/ChallengeMenu.h"
+#include "game/challenge/ChallengePanels.h"
+#include "game/challenge/ChallengeTimer.h"
+#include "game/loop/MyGameManager.h"
+#include "platform/Log.h"
+
+namespace Cordial {
+namespace {
+
+void RestartLoop() {
+    MyGameManager& game = *MyGameManager::Instance();
+    game.ChangeLevel(game.CurrentLevel());
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ChallengeManager);
+
+void ChallengeManager::Describe(Fields& fields) {
+    SingletonMonobehaviour::Describe(fields);
+    fields.Require("menu", menu).Require("startPanel", startPanel);
+    fields.Require("failedPanel", failedPanel).Require("completedPanel", completedPanel);
+    fields.Require("ChallengeDataList", ChallengeDataList);
+    fields.Add("IsAvailableChallengeMode", IsAvailableChallengeMode);
+    fields.Add("ShouldShowRewardVideo", ShouldShowRewardVideo);
+}
+
+void ChallengeManager::Init(AssetRef<ChallengeData> data) {
+    CurrentData = std::move(data);
+    menu->Deactivate();
+    startPanel->Activate();
+}
+
+void ChallengeManager::ShowMenu() {
+    menu->Activate();
+}
+
+void ChallengeManager::StartChallengeMode() {
+    menu->Deactivate();
+    const auto begin = [self = Ref(this)] {
+        if (self) {
+            self->Begin();
+        }
+    };
+    if (ShouldShowRewardVideo) {
+        Log::Debug("start reward ad");
+        MyAdManager::Instance().ShowRewardVideo("ChallengeStart", begin, {});
+    } else {
+        MyAdManager::Instance().ShowChallengeModeInterstitial(begin);
+    }
+}
+
+void ChallengeManager::Begin() {
+    IsChallengeMode = true;
+    CurrentStageIndex = 0;
+    RestartLoop();
+    ChallengeTimer::Instance()->OnStart();
+    CurrentChallengeID = CurrentData->ID;
+}
+
+void ChallengeManager::FailedChallengeMode() {
+    failedPanel->Activate();
+    IsChallengeMode = false;
+    isShowingResult = true;
+}
+
+void ChallengeManager::CompleteChallengeMode() {
+    IsChallengeMode = false;
+    isShowingResult = true;
+    completedPanel->Activate();
+    ChallengeTimer::Instance()->OnClear();
+}
+
+void ChallengeManager::ResumeChallengeMode(float extraTime) {
+    IsChallengeMode = true;
+    isShowingResult = false;
+    ChallengeTimer::Instance()->AddExtraTime(extraTime);
+}
+
+void ChallengeManager::ReturnToNormalPlay() {
+    isShowingResult = false;
+    RestartLoop();
+}
+
+AssetRef<StageData> ChallengeManager::GetCurrentStageData() const {
+    const bool hasStage = CurrentData && CurrentStageIndex < std::ssize(CurrentData->stageData);
+    return hasStage ? CurrentData->stageData[CurrentStageIndex] : nullptr;
+}
+
+AssetRef<ChallengeData> ChallengeManager::GetCurrentUnlockChallenge() const {
+    const int clearedStages = SaturatingAdd(MyGameManager::Instance()->CurrentLevel(), -1);
+    const auto found = std::ranges::find(ChallengeDataList, clearedStages, &ChallengeData::UnlockLevel);
+    return found == ChallengeDataList.end() ? nullptr : *found;
+}
+
+bool ChallengeManager::HasNotPlayChallenge() const {
+    return std::ranges::any_of(ChallengeDataList,
+                               [](const auto& data) { return data->IsUnlocked() && !data->IsCompleted->GetValue(); });
+}
+
+}  // namespace Cordial

@@ -1,0 +1,132 @@
+#include "game/challenge/ChallengePanels.h"
+
+#include "engine/assets/Fields.h"
+#include "game/ads/MyAdManager.h"
+#include "game/challenge/ChallengeData.h"
+#include "game/challenge/ChallengeManager.h"
+#include "game/screens/LanguageTranslater.h"
+#include "utility/coins/MyUserDataManager.h"
+#include "utility/ui/UGUIButton.h"
+#include "utility/ui/UIText.h"
+
+#include <fmt/format.h>
+
+namespace Cordial {
+
+using WordId = LanguageTranslater::WordId;
+
+namespace {
+
+ChallengeData& Challenge() {
+    return *ChallengeManager::Instance()->CurrentData;
+}
+
+void ReturnToNormalPlay() {
+    ChallengeManager::Instance()->ReturnToNormalPlay();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(SuggestStartChallengePanel);
+REGISTER_COMPONENT(FailedChallengePanel);
+REGISTER_COMPONENT(CompletedChallengePanel);
+
+void BaseChallengeScenePanel::Describe(Fields& fields) {
+    Panel::Describe(fields);
+    fields.Require("okButton", okButton).Add("noButton", noButton).Require("rewardValue", rewardValue);
+}
+
+void BaseChallengeScenePanel::Awake() {
+    Panel::Awake();
+    okButton->AddListener(*this, [this] { Answer(&BaseChallengeScenePanel::OnOk); });
+    if (noButton) {
+        noButton->AddListener(*this, [this] { Answer(&BaseChallengeScenePanel::OnNo); });
+    }
+}
+
+void BaseChallengeScenePanel::Activate() {
+    isAsking = true;
+    Panel::Activate();
+}
+
+void BaseChallengeScenePanel::Answer(void (BaseChallengeScenePanel::*answer)()) {
+    if (std::exchange(isAsking, false)) {
+        (this->*answer)();
+    }
+}
+
+void SuggestStartChallengePanel::Describe(Fields& fields) {
+    BaseChallengeScenePanel::Describe(fields);
+    fields.Require("targetTime", targetTime);
+    fields.Require("rewardAdMessage", rewardAdMessage).Require("interstitialAd", interstitialAd);
+}
+
+void SuggestStartChallengePanel::Activate() {
+    targetTime->SetText(fmt::format("{}", Challenge().TargetClearTime));
+    rewardValue->SetText(std::to_string(Challenge().RewardCoinNum));
+    const bool costsVideo = ChallengeManager::Instance()->ShouldShowRewardVideo;
+    rewardAdMessage->SetActive(costsVideo);
+    interstitialAd->SetActive(!costsVideo);
+    BaseChallengeScenePanel::Activate();
+}
+
+void SuggestStartChallengePanel::OnOk() {
+    Deactivate();
+    ChallengeManager::Instance()->StartChallengeMode();
+}
+
+void FailedChallengePanel::Describe(Fields& fields) {
+    BaseChallengeScenePanel::Describe(fields);
+    fields.Require("addTime", addTime);
+}
+
+void FailedChallengePanel::Activate() {
+    extraTime = Challenge().ExtraTime;
+    rewardValue->SetText(std::to_string(Challenge().CoinsToWin()));
+    LanguageTranslater& words = *LanguageTranslater::Instance();
+    words.Write(*addTime, fmt::format("{}{}{}", words.GetText(WordId::Add), extraTime, words.GetText(WordId::AddSec)));
+    BaseChallengeScenePanel::Activate();
+}
+
+void FailedChallengePanel::OnOk() {
+    Deactivate();
+    MyAdManager::Instance().ShowRewardVideo(
+        "AddTime", [seconds = extraTime] { ChallengeManager::Instance()->ResumeChallengeMode(seconds); },
+        [self = Ref(this)] {
+            if (self) {
+                self->Activate();
+            }
+        });
+}
+
+void FailedChallengePanel::OnNo() {
+    Deactivate();
+    MyAdManager::Instance().ShowGameOverInterstitial(ReturnToNormalPlay);
+}
+
+void CompletedChallengePanel::Activate() {
+    rewardValue->SetText(std::to_string(Challenge().CoinsToWin()));
+    okButton->Owner().SetActive(true);
+    BaseChallengeScenePanel::Activate();
+}
+
+void CompletedChallengePanel::OnOk() {
+    okButton->Owner().SetActive(false);
+    if (Challenge().IsCompleted->GetValue()) {
+        Leave();
+        return;
+    }
+    Challenge().IsCompleted->SetValue(true);
+    QuarryUtilities::MyUserDataManager::Instance()->PresentCoin(Challenge().RewardCoinNum, [self = Ref(this)] {
+        if (self) {
+            self->Leave();
+        }
+    });
+}
+
+void CompletedChallengePanel::Leave() {
+    Deactivate();
+    MyAdManager::Instance().ShowChallengeModeInterstitial(ReturnToNormalPlay);
+}
+
+}  // namespace Cordial

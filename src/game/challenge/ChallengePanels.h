@@ -1,0 +1,72 @@
+#pragma once
+
+#include "utility/ui/Panel.h"
+
+namespace Cordial {
+
+namespace QuarryUtilities {
+class AbstractUGUIText;
+class UGUIButton;
+}  // namespace QuarryUtilities
+
+/// A card about the current challenge, with its reward and two answers. Each showing takes one answer.
+class BaseChallengeScenePanel : public QuarryUtilities::Panel {
+public:
+    void Describe(Fields& fields) override;
+    void Awake() override;
+    void Activate() override;
+
+protected:
+    virtual void OnOk() {}
+    virtual void OnNo() {}
+
+    Ref<QuarryUtilities::UGUIButton> okButton;
+    Ref<QuarryUtilities::UGUIButton> noButton;  ///< May be absent.
+    Ref<QuarryUtilities::AbstractUGUIText> rewardValue;
+
+private:
+    void Answer(void (BaseChallengeScenePanel::*answer)());
+
+    bool isAsking = false;  ///< The buttons can still be hit while the card fades away.
+};
+
+/// Offers a challenge that has just been unlocked.
+class SuggestStartChallengePanel : public BaseChallengeScenePanel {
+public:
+    void Describe(Fields& fields) override;
+    void Activate() override;
+
+private:
+    void OnOk() override;
+    void OnNo() override { Deactivate(); }
+
+    Ref<QuarryUtilities::AbstractUGUIText> targetTime;
+    Ref<SceneObject> rewardAdMessage;
+    Ref<SceneObject> interstitialAd;
+};
+
+/// Offers extra time for a video when the time is up, and comes back if the video grants nothing.
+class FailedChallengePanel : public BaseChallengeScenePanel {
+public:
+    void Describe(Fields& fields) override;
+    void Activate() override;
+
+private:
+    void OnOk() override;
+    void OnNo() override;
+
+    Ref<QuarryUtilities::AbstractUGUIText> addTime;
+    float extraTime = 0;
+};
+
+/// Pays for a challenge's first completion, and leads back to normal play.
+class CompletedChallengePanel : public BaseChallengeScenePanel {
+public:
+    void Activate() override;
+
+private:
+    void OnOk() override;
+    void Leave();
+};
+
+}  // namespace Cordial
