@@ -42,6 +42,13 @@ protected:
         return std::ranges::count(texts.AsArray(), Json(text)) > 0;
     }
 
+    bool CanPress(std::string_view name) const {
+        const Json buttons = driver->State()["buttons"];
+        return std::ranges::any_of(buttons.AsArray(), [&](const Json& button) {
+            return button["name"].AsString() == name && button["enabled"].AsBool();
+        });
+    }
+
     LogRecord log;
     Platform::TemporaryFolder dataFolder;
     std::optional<Driver> driver;

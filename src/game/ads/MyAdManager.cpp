@@ -3,6 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "framework/ads/AdManager.h"
 #include "framework/ads/conditions/ConditionFactory.h"
+#include "game/bonus/BonusTimeManager.h"
+#include "game/challenge/ChallengeManager.h"
+#include "game/challenge/ChallengeTimer.h"
 #include "game/loop/MyGameManager.h"
 #include "utility/feedback/AudioManager.h"
 
@@ -40,6 +43,21 @@ float LowFrequencyInterval() {
     return std::lerp(FirstIntervalSeconds, LastIntervalSeconds, Clamp01(seen / ImpressionsToLastInterval));
 }
 
+/// A scene need not have either countdown.
+void PauseCountdowns(bool isPaused) {
+    if (const Ref<BonusTimeManager> bonus = BonusTimeManager::Existing()) {
+        bonus->IsPose = isPaused;
+    }
+    if (const Ref<ChallengeTimer> challenge = ChallengeTimer::Existing()) {
+        challenge->IsPose = isPaused;
+    }
+}
+
+void EndAd(const Action<>& callback) {
+    SafeInvoke(callback);
+    PauseCountdowns(false);
+}
+
 }  // namespace
 
 MyAdManager::MyAdManager() {
@@ -53,6 +71,11 @@ void MyAdManager::SetClearAdCondition(float interstitialIntervalTime, float rewa
 }
 
 void MyAdManager::ShowStageClearInterstitial(Action<> callback) {
+    if (const ChallengeManager& challenge = *ChallengeManager::Instance();
+        challenge.IsChallengeMode || challenge.IsShowingResult()) {
+        SafeInvoke(callback);
+        return;
+    }
     const MyGameManager& game = *MyGameManager::Instance();
     const std::string& type = game.ShowAdType;
     if (type == GameTuning::ShowAdTypeLowFrequency) {
@@ -78,9 +101,10 @@ void MyAdManager::ShowInterstitial(const std::string& key, Action<> callback, bo
         return;
     }
     QuarryUtilities::AudioManager::Instance()->StopBGM();
+    PauseCountdowns(true);
     // After its close button, the dialog reports twice; the game must go on only once.
     const auto goOn = [pending = std::make_shared<Action<>>(std::move(callback))] {
-        SafeInvoke(std::exchange(*pending, nullptr));
+        EndAd(std::exchange(*pending, nullptr));
     };
     const auto onFailure = [goOn](AdManager::Error error) {
         goOn();
@@ -94,9 +118,10 @@ void MyAdManager::ShowInterstitial(const std::string& key, Action<> callback, bo
 }
 
 void MyAdManager::ShowRewardVideo(const std::string& key, Action<> onSuccess, Action<> onFailuer) const {
+    PauseCountdowns(true);
     AdManager::Instance().ShowRewardBasedVideoWithKey(
-        key, [onSuccess = std::move(onSuccess)](const auto&) { SafeInvoke(onSuccess); },
-        [onFailuer = std::move(onFailuer)](auto) { SafeInvoke(onFailuer); });
+        key, [onSuccess = std::move(onSuccess)](const auto&) { EndAd(onSuccess); },
+        [onFailuer = std::move(onFailuer)](auto) { EndAd(onFailuer); });
 }
 
 bool MyAdManager::IsRewardVideoLoaded() const {

@@ -1,6 +1,7 @@
 #include "game/bonus/BonusTimeManager.h"
 
 #include "engine/assets/Fields.h"
+#include "game/loop/MyAnalyticsManager.h"
 #include "game/loop/MyGameManager.h"
 #include "game/screens/TimeText.h"
 #include "utility/routines/Replace.h"
@@ -39,6 +40,7 @@ void BonusTimeManager::StartBonusTime() {
     isBonusTime = true;
     timer = BonusTime;
     timerUI->SetActive(true);
+    MyAnalyticsManager::Instance().SendOnStartTripleTimeEvent();
     Replace(countdown, *this, CountDown());
 }
 
@@ -54,6 +56,7 @@ Routine BonusTimeManager::CountDown() {
 }
 
 void BonusTimeManager::EndBonusTime() {
+    MyAnalyticsManager::Instance().SendOnEndTripleTimeEvent();
     countdown.Stop();
     isBonusTime = false;
     timerUI->SetActive(false);

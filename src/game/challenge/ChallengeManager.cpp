@@ -6,6 +6,7 @@
 #include "game/challenge/ChallengeMenu.h"
 #include "game/challenge/ChallengePanels.h"
 #include "game/challenge/ChallengeTimer.h"
+#include "game/loop/MyAnalyticsManager.h"
 #include "game/loop/MyGameManager.h"
 #include "platform/Log.h"
 
@@ -61,15 +62,18 @@ void ChallengeManager::Begin() {
     RestartLoop();
     ChallengeTimer::Instance()->OnStart();
     CurrentChallengeID = CurrentData->ID;
+    MyAnalyticsManager::Instance().SendOnStartChallengeEvent(CurrentChallengeID);
 }
 
 void ChallengeManager::FailedChallengeMode() {
+    MyAnalyticsManager::Instance().SendOnFailedChallengeEvent(CurrentChallengeID);
     failedPanel->Activate();
     IsChallengeMode = false;
     isShowingResult = true;
 }
 
 void ChallengeManager::CompleteChallengeMode() {
+    MyAnalyticsManager::Instance().SendOnClearChallengeEvent(CurrentChallengeID);
     IsChallengeMode = false;
     isShowingResult = true;
     completedPanel->Activate();

@@ -81,7 +81,7 @@ void ChallengeMenu::Awake() {
     Panel::Awake();
     closeButton->AddListener(*this, [this] { Deactivate(); });
     for (const AssetRef<ChallengeData>& data : ChallengeManager::Instance()->ChallengeDataList) {
-        ChallengeMenuItem& item = Instantiate(*original, {.parent = &contentParent->Owner()});
+        ChallengeMenuItem& item = Clone(*original, {.parent = &contentParent->Owner()});
         item.Init(data, static_cast<int>(items.size()));
         item.Owner().SetActive(true);
         items.emplace_back(item);

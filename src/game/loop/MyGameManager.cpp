@@ -6,7 +6,9 @@
 #include "framework/store/RateManager.h"
 #include "framework/user/StageScoreManager.h"
 #include "game/ads/MyAdManager.h"
+#include "game/bonus/BonusTimeManager.h"
 #include "game/camera/CameraSettings.h"
+#include "game/challenge/ChallengeManager.h"
 #include "game/loop/MyAnalyticsManager.h"
 #include "game/loop/PositiveWordDisplayer.h"
 #include "game/loop/UIManager.h"
@@ -33,6 +35,10 @@ constexpr double ShortestStartUpSeconds = 0.75;
 constexpr float ClearParticleDelay = 0.75f;
 constexpr float ClearParticleSeconds = 0.5f;
 constexpr float AdDelay = 0.1f;
+
+ChallengeManager& Challenge() {
+    return *ChallengeManager::Instance();
+}
 
 }  // namespace
 
@@ -80,6 +86,11 @@ void MyGameManager::ApplyRemoteValues() {
     Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
     skins.SkinViwerTypeId = config.GetInt("skinview_type_id", 0);
     skins.IsStepupPrice = config.GetBool("is_stepup_skinprice", false);
+    BonusTimeManager& bonus = *BonusTimeManager::Instance();
+    bonus.BonusTime = config.GetFloat("bonus_time_length", 180);
+    bonus.IntervalTime = config.GetFloat("bonus_time_interval", 420);
+    Challenge().IsAvailableChallengeMode = config.GetBool("is_available_challengemode", false);
+    Challenge().ShouldShowRewardVideo = config.GetBool("challenge_start_by_reward", true);
 }
 
 void MyGameManager::EndFetch() {
@@ -93,6 +104,9 @@ Routine MyGameManager::BeginAfterFetch() {
     lateEndFetchInvoked = false;
     endFetchEvent.Invoke();
     BaseGameManager::Start();
+    if (IsAvailableBonusTime) {
+        BonusTimeManager::Instance()->CheckStart();
+    }
 
     // Not a routine, which an early ChangeLevel would stop, leaving the title covered for good.
     const double secondsLeft = std::max(fetchStartTime + ShortestStartUpSeconds - Time::Now(), 0.0);
@@ -100,6 +114,7 @@ Routine MyGameManager::BeginAfterFetch() {
 }
 
 Routine MyGameManager::OneGame() {
+    co_await WaitOutChallengeResult();
     Init();
     co_await SuggestStart();
     GameStart();
@@ -108,6 +123,7 @@ Routine MyGameManager::OneGame() {
     do {
         while (!isCleared && !IsGameOver()) {
             co_await NextFrame();
+            co_await WaitOutChallengeResult();
             isCleared = IsStageClear();
         }
         if (isCleared) {
@@ -132,10 +148,20 @@ Routine MyGameManager::OneGame() {
     }
 }
 
+Routine MyGameManager::WaitOutChallengeResult() {
+    while (Challenge().IsShowingResult()) {
+        co_await NextFrame();
+    }
+}
+
 void MyGameManager::Init() {
     BaseGameManager::Init();
     if (UseLevelSystem) {
         CurrentStageIndex = SaturatingAdd(CurrentLevel(), -1) % MaxStageIndex;
+    }
+    isChallengeStage = Challenge().IsChallengeMode;
+    if (isChallengeStage) {
+        CurrentStageIndex = Challenge().CurrentStageIndex;
     }
     if (!std::exchange(lateEndFetchInvoked, true)) {
         lateEndFetchEvent.Invoke();
@@ -167,6 +193,10 @@ void MyGameManager::StageClear() {
     if (UseLevelSystem) {
         ++CurrentStageIndex;
     }
+    if (isChallengeStage) {
+        ClearChallengeStage();
+        return;
+    }
     if (!IsSkipStage) {
         PositiveWordDisplayer::Instance()->ShowWord();
     }
@@ -177,8 +207,20 @@ void MyGameManager::StageClear() {
     currentLevel.SetValue(SaturatingAdd(CurrentLevel(), 1));
 }
 
+void MyGameManager::ClearChallengeStage() {
+    IsMoveCamera = true;
+    Stage->OnGameEnd();
+    if (++Challenge().CurrentStageIndex == MaxStageIndex) {
+        Challenge().CompleteChallengeMode();
+    }
+}
+
+bool MyGameManager::IsClearWithinLevel() const {
+    return isChallengeStage || (UseLevelSystem && CurrentStageIndex < MaxStageIndex);
+}
+
 Routine MyGameManager::SuggestRestart() {
-    if (UseLevelSystem && CurrentStageIndex < MaxStageIndex && CurrentState != GameState::GameOver) {
+    if (IsClearWithinLevel() && CurrentState != GameState::GameOver) {
         co_await CelebrateWithinLevel();
     } else {
         co_await BaseGameManager::SuggestRestart();

@@ -25,6 +25,8 @@ public:
     // Once either is true, it stays so for the rest of the attempt.
     bool IsGameOver() override;
     bool IsStageClear();
+    /// Asked after a clear: the next stage follows without the stage-clear screen.
+    bool IsClearWithinLevel() const;
 
     void OnGameOver() { isGameOver = true; }
     void StageSkip();
@@ -66,6 +68,8 @@ private:
     void ApplyRemoteValues();
     void EndFetch();
     Routine BeginAfterFetch();
+    Routine WaitOutChallengeResult();
+    void ClearChallengeStage();
     Routine CelebrateWithinLevel();
     bool ShowsAdsOnlyOnCompletion() const;
     /// The interstitial before the camera pans; it ends when the ad does.
@@ -78,6 +82,7 @@ private:
     bool isFetchEnded = false;
     bool lateEndFetchInvoked = false;
     bool isFailedContinue = false;
+    bool isChallengeStage = false;  ///< Holds for the whole attempt, also once the challenge's time is up.
     bool isGameOver = false;
     bool isStageClear = false;
 };

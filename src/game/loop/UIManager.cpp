@@ -66,7 +66,7 @@ void UIManager::OnContinue() {
 void UIManager::OnStageClear() {
     const MyGameManager& game = *MyGameManager::Instance();
     progressGauge->Refresh(game.CurrentStageIndex);
-    if (game.UseLevelSystem && game.CurrentStageIndex < MyGameManager::MaxStageIndex) {
+    if (game.IsClearWithinLevel()) {
         return;
     }
     StartRoutine(QuarryUtilities::QBUtilities::Delay(FullGaugeSeconds, [this] { progressGauge->Deactivate(); }));

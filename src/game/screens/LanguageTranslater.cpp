@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/text/Font.h"
+#include "utility/ui/UIText.h"
 
 namespace Cordial {
 namespace {
@@ -52,6 +53,11 @@ SystemLanguage LanguageTranslater::GetLang() {
 
 AssetRef<Font> LanguageTranslater::GetFont() const {
     return ForLanguage(GetLang(), defaultFont, chineseFont, japaneseFont);
+}
+
+void LanguageTranslater::Write(QuarryUtilities::AbstractUGUIText& label, std::string phrase) const {
+    label.SetText(std::move(phrase));
+    label.SetFont(GetFont());
 }
 
 void LanguageTranslater::Init() {

@@ -9,6 +9,9 @@
 namespace Cordial {
 
 class Font;
+namespace QuarryUtilities {
+class AbstractUGUIText;
+}
 
 /// The screens' words and fonts in English, Chinese and Japanese. Every other language reads English.
 class LanguageTranslater : public QuarryUtilities::SingletonMonobehaviour<LanguageTranslater> {
@@ -72,6 +75,8 @@ public:
     std::string GetText(WordId id, SystemLanguage language);
     static SystemLanguage GetLang();
     AssetRef<Font> GetFont() const;
+    /// Shows a phrase in the language's font.
+    void Write(QuarryUtilities::AbstractUGUIText& label, std::string phrase) const;
 
 private:
     std::map<WordId, WordSet> wordLibrary;

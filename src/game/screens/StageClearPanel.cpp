@@ -6,6 +6,8 @@
 #include "framework/promotion/CrossPromotionAdPlayer.h"
 #include "framework/store/RateManager.h"
 #include "game/ads/MyAdManager.h"
+#include "game/bonus/BonusTimeManager.h"
+#include "game/challenge/ChallengeManager.h"
 #include "game/loop/MyGameManager.h"
 #include "game/screens/NotificationAnimation.h"
 #include "game/screens/ScreenEffects.h"
@@ -41,6 +43,7 @@ constexpr CoinRange StageCoins{15, 34};
 constexpr CoinRange LevelCoins{45, 59};
 constexpr CoinRange LevelCoinsWithIsland{50, 59};
 constexpr CoinRange CoinStageExtra{15, 24};
+constexpr int BonusCoinFactor = 2;
 constexpr int PointsBeforeFirstSkin = 17;
 constexpr int LastLevelWithoutPromotion = 7;
 constexpr int LevelPointFactor = 3;
@@ -63,6 +66,8 @@ constexpr float NextButtonDelay = 0.55f;
 constexpr float NextButtonFadeSeconds = 0.5f;
 constexpr float SkippedSeconds = 2;
 constexpr float ClosingSeconds = 0.3f;
+constexpr float BonusButtonDelay = 1.25f;
+constexpr float BonusButtonSeconds = 0.3f;
 
 MyGameManager& Game() {
     return *MyGameManager::Instance();
@@ -74,6 +79,13 @@ int RollCoins() {
     return coins + (StageGenerator::Instance()->CurrentStage->IsCoinStage ? CoinStageExtra.Roll() : 0);
 }
 
+void OfferUnlockedChallenge() {
+    ChallengeManager& challenges = *ChallengeManager::Instance();
+    if (const auto unlocked = challenges.GetCurrentUnlockChallenge(); unlocked && challenges.IsAvailableChallengeMode) {
+        challenges.Init(unlocked);
+    }
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(StageClearPanel);
@@ -82,7 +94,8 @@ void StageClearPanel::Describe(Fields& fields) {
     GameStatePanel::Describe(fields);
     fields.Require("nextButton", nextButton).Require("nextButtonGroup", nextButtonGroup);
     fields.Require("rewardButton", rewardButton).Require("rewardCoinNumText", rewardCoinNumText);
-    fields.Add("rewardCoinRate", rewardCoinRate);
+    fields.Add("rewardCoinRate", rewardCoinRate).Require("bonusTimeIcon", bonusTimeIcon);
+    fields.Require("startBonusTimePanel", startBonusTimePanel).Require("startBonusTimeButton", startBonusTimeButton);
     fields.Require("coinNum", coinNum).Require("pointGauge", pointGauge).Require("message", message);
     fields.Require("crossPromotionAdPlayer", crossPromotionAdPlayer);
     fields.Require("clearParticle", clearParticle).Require("particles", particles);
@@ -102,6 +115,7 @@ void StageClearPanel::Activate() {
 
 void StageClearPanel::Deactivate() {
     clearParticle->SetActive(false);
+    startBonusTimePanel->SetActive(false);
     SwipeGetter::Instance()->CanTouch = true;
     crossPromotionAdPlayer->Hide();
     GameStatePanel::Deactivate();
@@ -147,7 +161,10 @@ void StageClearPanel::ShowClearPanel() {
     pointGauge->Refresh();
     pointGauge->Owner().SetActive(isShowPointGauge && !Game().IsSkipStage);
     getCoinNum = RollCoins();
-    coinNum->SetText("+" + std::to_string(getCoinNum));
+    const bool isBonus = BonusTimeManager::Instance()->IsBonusTime();
+    bonusTimeIcon->SetActive(isBonus);
+    bonusCoinNum = isBonus ? BonusCoinFactor * getCoinNum : 0;
+    coinNum->SetText("+" + std::to_string(getCoinNum + bonusCoinNum));
     rewardCoinNumText->SetText("+" + std::to_string(getCoinNum * rewardCoinRate));
     message->SetLocalScale(Vec3(0));
     HideButton();
@@ -230,11 +247,13 @@ Routine StageClearPanel::SuggestRestart() {
     co_await WaitForChoice(isRewarded);
     HideButton();
     co_await GrantCoins(isRewarded);
-    co_await Seconds(ClosingSeconds);
     crossPromotionAdPlayer->Hide();
+    co_await Seconds(ClosingSeconds);
+    co_await OfferBonusTime();
     if (!Game().UseLevelSystem && IsShowRateWindow()) {
         RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
     }
+    OfferUnlockedChallenge();
 }
 
 Routine StageClearPanel::WaitForChoice(bool& isRewarded) {
@@ -260,8 +279,23 @@ Routine StageClearPanel::WaitForChoice(bool& isRewarded) {
 Routine StageClearPanel::GrantCoins(bool isRewarded) {
     // The presenter may call back after this routine has ended or been stopped.
     const auto haveLanded = std::make_shared<bool>(false);
-    MyUserDataManager::Instance()->PresentCoin(getCoinNum, [haveLanded] { *haveLanded = true; });
+    MyUserDataManager::Instance()->PresentCoin(getCoinNum + (isRewarded ? 0 : bonusCoinNum),
+                                               [haveLanded] { *haveLanded = true; });
     co_await Until([&] { return *haveLanded || (!Game().UseLevelSystem && !isRewarded); });
+}
+
+Routine StageClearPanel::OfferBonusTime() {
+    if (isPointMax || !BonusTimeManager::Instance()->CanStart()) {
+        co_return;
+    }
+    Container().SetActive(false);
+    startBonusTimeButton->Owner().SetActive(false);
+    startBonusTimePanel->SetActive(true);
+    co_await Seconds(BonusButtonDelay);
+    StartRoutine(ScreenEffects::PopIn(startBonusTimeButton->Owner(), BonusButtonSeconds));
+    co_await QBUtilities::WaitAction(startBonusTimeButton->OnClickEvent);
+    startBonusTimePanel->SetActive(false);
+    BonusTimeManager::Instance()->StartBonusTime();
 }
 
 }  // namespace Cordial

@@ -44,6 +44,7 @@ private:
     /// Ends at a tap on next, or when the video that multiplies the coins has been watched; then it sets the flag.
     Routine WaitForChoice(bool& isRewarded);
     Routine GrantCoins(bool isRewarded);
+    Routine OfferBonusTime();
 
     Ref<QuarryUtilities::UGUIButton> nextButton;
     Ref<CanvasGroup> nextButtonGroup;
@@ -51,6 +52,9 @@ private:
     Ref<QuarryUtilities::AbstractUGUIText> rewardCoinNumText;
     Ref<QuarryUtilities::AbstractUGUIText> coinNum;
     Ref<StageClearPointGauge> pointGauge;
+    Ref<SceneObject> bonusTimeIcon;
+    Ref<SceneObject> startBonusTimePanel;
+    Ref<QuarryUtilities::UGUIButton> startBonusTimeButton;
     Ref<SceneObject> message;
     Ref<RoverAvizuv::CrossPromotion::CrossPromotionAdPlayer> crossPromotionAdPlayer;
     Ref<SceneObject> clearParticle;
@@ -58,6 +62,7 @@ private:
 
     int rewardCoinRate = 10;
     int getCoinNum = 0;
+    int bonusCoinNum = 0;     ///< What bonus time adds; the video multiplies only the rest.
     bool isPointMax = false;  ///< The gauge filled during this showing.
     bool isShowPointGauge = false;
 };

@@ -1,6 +1,7 @@
 #include "game/screens/TitlePanel.h"
 
 #include "engine/assets/Fields.h"
+#include "game/challenge/ChallengeManager.h"
 #include "game/loop/MyGameManager.h"
 #include "game/screens/NotiifcationMark.h"
 #include "game/skins/SkinDataManager.h"
@@ -9,6 +10,7 @@
 #include "utility/easing/Easing.h"
 #include "utility/input/SwipeGetter.h"
 #include "utility/routines/QBUtilities.h"
+#include "utility/ui/UGUIButton.h"
 #include "utility/ui/UIText.h"
 #include "utility/wicker/ButtonParts.h"
 
@@ -28,6 +30,8 @@ constexpr float CoverHoldSeconds = 0.1f;
 constexpr float CoverFadeSeconds = 0.25f;
 constexpr float StartTextDelay = 0.5f;
 constexpr int SideButtonLevel = 5;
+constexpr int ChallengeButtonLevel = 7;
+constexpr Slide ChallengeButtonSlide{{215, -234}, {65, -234}};
 constexpr float SlideSeconds = 0.5f;
 constexpr int DefaultSkinButtonType = 1;
 constexpr std::array<Slide, 2> SkinButtonSlides{{{{250, -388}, {100, -388}}, {{0, -90}, {150, -90}}}};
@@ -46,6 +50,8 @@ void TitlePanel::Describe(Fields& fields) {
     GameStatePanel::Describe(fields);
     fields.Require("currentLevelText", currentLevelText).Require("stageIdText", stageIdText);
     fields.Require("startText", startText).Require("blackPanel", blackPanel).Require("loadingText", loadingText);
+    fields.Require("challengeMenuOpenButton", challengeMenuOpenButton);
+    fields.Require("challengeNotification", challengeNotification);
     fields.Add("transSkinViewerButtons", transSkinViewerButtons)
         .Add("skinUnlockNotifications", skinUnlockNotifications);
 }
@@ -54,6 +60,8 @@ void TitlePanel::Awake() {
     GameStatePanel::Awake();
     blackPanel->Owner().SetActive(true);
     MyGameManager::Instance()->lateEndFetchEvent.AddListener(*this, [this] { AfterFetch(); });
+    challengeMenuOpenButton->AddListener(*this, [] { ChallengeManager::Instance()->ShowMenu(); });
+    challengeNotification->SetCondition([] { return ChallengeManager::Instance()->HasNotPlayChallenge(); });
 }
 
 void TitlePanel::AfterFetch() {
@@ -78,6 +86,7 @@ void TitlePanel::Activate() {
     if (transSkinViewerButton) {
         transSkinViewerButton->Deactivate();
     }
+    challengeMenuOpenButton->Owner().SetActive(false);
     startText->SetAlpha(0);
     stageIdText->SetText({});
     GameStatePanel::Activate();
@@ -103,8 +112,10 @@ Routine TitlePanel::Show() {
                                             [this](float t) { blackPanel->alpha = 1 - Clamp01(Easing::InQuad(t)); });
     blackPanel->Owner().SetActive(false);
     stageIdText->SetText("ID : " + StageGenerator::Instance()->CurrentStageName());
-    if (MyGameManager::Instance()->CurrentLevel() >= SideButtonLevel) {
+    if (MyGameManager::Instance()->CurrentLevel() >= SideButtonLevel &&
+        !ChallengeManager::Instance()->IsChallengeMode) {
         BringInSideButtons();
+        StartRoutine(BringInChallengeButton());
     }
     co_await Seconds(StartTextDelay);
     startText->SetAlpha(1);
@@ -121,6 +132,19 @@ void TitlePanel::BringInSideButtons() {
         const Slide& slide = SkinButtonSlides[skinButtonType];
         transSkinViewerButton->MovePosition(slide.from, slide.to, SlideSeconds);
     }
+}
+
+Routine TitlePanel::BringInChallengeButton() {
+    if (MyGameManager::Instance()->CurrentLevel() < ChallengeButtonLevel ||
+        !ChallengeManager::Instance()->IsAvailableChallengeMode) {
+        co_return;
+    }
+    challengeMenuOpenButton->Owner().SetActive(true);
+    challengeNotification->Show();
+    co_await QBUtilities::ScalableFloatLerp(SlideSeconds, [this](float t) {
+        challengeMenuOpenButton->Rectangle().SetAnchoredPosition(
+            LerpUnclamped(ChallengeButtonSlide.from, ChallengeButtonSlide.to, Easing::OutBack(t, StandardOvershoot)));
+    });
 }
 
 void TitlePanel::RefreshNotifications() {

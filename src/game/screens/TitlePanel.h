@@ -8,7 +8,8 @@ class CanvasGroup;
 class NotiifcationMark;
 namespace QuarryUtilities {
 class AbstractUGUIText;
-}
+class UGUIButton;
+}  // namespace QuarryUtilities
 namespace Wicker {
 class ButtonParts;
 }
@@ -32,12 +33,15 @@ private:
     void ChooseSkinButton(int layout);
     Routine Show();
     void BringInSideButtons();
+    Routine BringInChallengeButton();
 
     Ref<QuarryUtilities::AbstractUGUIText> currentLevelText;
     Ref<QuarryUtilities::AbstractUGUIText> stageIdText;
     Ref<QuarryUtilities::AbstractUGUIText> startText;
     Ref<CanvasGroup> blackPanel;
     Ref<SceneObject> loadingText;
+    Ref<QuarryUtilities::UGUIButton> challengeMenuOpenButton;
+    Ref<NotiifcationMark> challengeNotification;
     std::vector<Ref<Wicker::ButtonParts>> transSkinViewerButtons;  ///< One for each layout, or none at all.
     std::vector<Ref<NotiifcationMark>> skinUnlockNotifications;
 

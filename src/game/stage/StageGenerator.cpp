@@ -5,6 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
 #include "game/camera/CameraSettings.h"
+#include "game/challenge/ChallengeData.h"
+#include "game/challenge/ChallengeManager.h"
 #include "game/loop/MyGameManager.h"
 #include "game/skins/BackgroundReplicaSkin.h"
 #include "game/skins/SkinDataManager.h"
@@ -112,6 +114,9 @@ AssetRef<StageData> StageGenerator::GetStageData(int stageIndex) const {
     if (isAd) {
         return adStage;
     }
+    if (const ChallengeManager& challenge = *ChallengeManager::Instance(); challenge.IsChallengeMode) {
+        return challenge.GetCurrentStageData();
+    }
     for (const AssetRef<StageDataPack>& pack : packs) {
         if (stageIndex < pack->Count()) {
             return stageIndex < 0 ? nullptr : pack->Stages[stageIndex];
@@ -169,6 +174,9 @@ AssetRef<Material> StageGenerator::FloorMaterial() {
     const MyGameManager& game = *MyGameManager::Instance();
     if (!game.UseLevelSystem) {
         return BackgroundSkinInfo().GetMat(CurrentStage->floorColor);
+    }
+    if (const ChallengeManager& challenge = *ChallengeManager::Instance(); challenge.IsChallengeMode) {
+        return BackgroundSkinInfo().GetMat(challenge.CurrentData->floorColor);
     }
     if (CurrentStage->IsCoinStage || (CurrentStage->IsBonusStage && game.IsBossLevel())) {
         return bonusStageMat;
