@@ -68,6 +68,7 @@ TEST_F(Challenge, PaysOnceKeepsTheBestTimeAndLeavesTheLevelAlone) {
         SCOPED_TRACE(tuning);
         driver.reset();
         Platform::Files().Remove(dataFolder.Location());
+        std::filesystem::create_directory(dataFolder.Location());
         Open(tuning);
         const std::string stage = Text("stage");
         Begin();

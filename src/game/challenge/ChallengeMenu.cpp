@@ -72,13 +72,13 @@ void ChallengeMenuItem::Refresh() {
 }
 
 void ChallengeMenu::Describe(Fields& fields) {
-    Panel::Describe(fields);
+    ModalPanel::Describe(fields);
     fields.Require("original", original).Require("contentParent", contentParent).Require("scroll", scroll);
     fields.Require("closeButton", closeButton);
 }
 
 void ChallengeMenu::Awake() {
-    Panel::Awake();
+    ModalPanel::Awake();
     closeButton->AddListener(*this, [this] { Deactivate(); });
     for (const AssetRef<ChallengeData>& data : ChallengeManager::Instance()->ChallengeDataList) {
         ChallengeMenuItem& item = Clone(*original, {.parent = &contentParent->Owner()});
@@ -94,7 +94,7 @@ void ChallengeMenu::Activate() {
         item->Refresh();
     }
     scroll->SetNormalizedPosition(Vec2(0));
-    Panel::Activate();
+    ModalPanel::Activate();
 }
 
 }  // namespace Cordial

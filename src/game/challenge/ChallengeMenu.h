@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/Assets.h"
-#include "utility/ui/Panel.h"
+#include "game/screens/ModalPanel.h"
 
 namespace Cordial {
 
@@ -37,7 +37,7 @@ private:
 };
 
 /// The challenges side by side. Making their cards loads their records, so it must be active when the scene starts.
-class ChallengeMenu : public QuarryUtilities::Panel {
+class ChallengeMenu : public ModalPanel {
 public:
     void Describe(Fields& fields) override;
     void Awake() override;

@@ -32,26 +32,15 @@ REGISTER_COMPONENT(FailedChallengePanel);
 REGISTER_COMPONENT(CompletedChallengePanel);
 
 void BaseChallengeScenePanel::Describe(Fields& fields) {
-    Panel::Describe(fields);
+    ModalPanel::Describe(fields);
     fields.Require("okButton", okButton).Add("noButton", noButton).Require("rewardValue", rewardValue);
 }
 
 void BaseChallengeScenePanel::Awake() {
-    Panel::Awake();
-    okButton->AddListener(*this, [this] { Answer(&BaseChallengeScenePanel::OnOk); });
+    ModalPanel::Awake();
+    okButton->AddListener(*this, [this] { OnOk(); });
     if (noButton) {
-        noButton->AddListener(*this, [this] { Answer(&BaseChallengeScenePanel::OnNo); });
-    }
-}
-
-void BaseChallengeScenePanel::Activate() {
-    isAsking = true;
-    Panel::Activate();
-}
-
-void BaseChallengeScenePanel::Answer(void (BaseChallengeScenePanel::*answer)()) {
-    if (std::exchange(isAsking, false)) {
-        (this->*answer)();
+        noButton->AddListener(*this, [this] { OnNo(); });
     }
 }
 
@@ -67,7 +56,7 @@ void SuggestStartChallengePanel::Activate() {
     const bool costsVideo = ChallengeManager::Instance()->ShouldShowRewardVideo;
     rewardAdMessage->SetActive(costsVideo);
     interstitialAd->SetActive(!costsVideo);
-    BaseChallengeScenePanel::Activate();
+    ModalPanel::Activate();
 }
 
 void SuggestStartChallengePanel::OnOk() {
@@ -85,7 +74,7 @@ void FailedChallengePanel::Activate() {
     rewardValue->SetText(std::to_string(Challenge().CoinsToWin()));
     LanguageTranslater& words = *LanguageTranslater::Instance();
     words.Write(*addTime, fmt::format("{}{}{}", words.GetText(WordId::Add), extraTime, words.GetText(WordId::AddSec)));
-    BaseChallengeScenePanel::Activate();
+    ModalPanel::Activate();
 }
 
 void FailedChallengePanel::OnOk() {
@@ -107,7 +96,7 @@ void FailedChallengePanel::OnNo() {
 void CompletedChallengePanel::Activate() {
     rewardValue->SetText(std::to_string(Challenge().CoinsToWin()));
     okButton->Owner().SetActive(true);
-    BaseChallengeScenePanel::Activate();
+    ModalPanel::Activate();
 }
 
 void CompletedChallengePanel::OnOk() {

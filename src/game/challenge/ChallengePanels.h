@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utility/ui/Panel.h"
+#include "game/screens/ModalPanel.h"
 
 namespace Cordial {
 
@@ -9,12 +9,11 @@ class AbstractUGUIText;
 class UGUIButton;
 }  // namespace QuarryUtilities
 
-/// A card about the current challenge, with its reward and two answers. Each showing takes one answer.
-class BaseChallengeScenePanel : public QuarryUtilities::Panel {
+/// A card about the current challenge, with its reward and two answers.
+class BaseChallengeScenePanel : public ModalPanel {
 public:
     void Describe(Fields& fields) override;
     void Awake() override;
-    void Activate() override;
 
 protected:
     virtual void OnOk() {}
@@ -23,11 +22,6 @@ protected:
     Ref<QuarryUtilities::UGUIButton> okButton;
     Ref<QuarryUtilities::UGUIButton> noButton;  ///< May be absent.
     Ref<QuarryUtilities::AbstractUGUIText> rewardValue;
-
-private:
-    void Answer(void (BaseChallengeScenePanel::*answer)());
-
-    bool isAsking = false;  ///< The buttons can still be hit while the card fades away.
 };
 
 /// Offers a challenge that has just been unlocked.
