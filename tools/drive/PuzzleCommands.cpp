@@ -215,6 +215,14 @@ void Drop(Driver& driver, const Arguments& arguments) {
     carry.Release();
 }
 
+void Hold(Driver& driver, const Arguments& arguments) {
+    const Vec2 point = arguments.Point(0);
+    const float seconds = arguments.Number(2);
+    driver.Down(OnScreen(StageRoot().ToWorld({point.x, 0, point.y})));
+    driver.Wait(seconds);
+    driver.Up();
+}
+
 bool IsStageReady() {
     if (!HasStage() || Game().CurrentState != GameState::Ready || StageGenerator::Instance()->IsPanning() ||
         UIManager::Instance()->GetTitlePanel()->IsCovering()) {
@@ -287,6 +295,7 @@ void PlayRecord(Driver& driver, std::vector<std::string> StageData::* record, Ga
 void DefinePuzzleCommands(Driver& driver) {
     driver.Define("drag", MostDragArguments, [&](const Arguments& arguments, Json&) { Drag(driver, arguments); });
     driver.Define("drop", MostDragArguments, [&](const Arguments& arguments, Json&) { Drop(driver, arguments); });
+    driver.Define("hold", 3, [&](const Arguments& arguments, Json&) { Hold(driver, arguments); });
     driver.Define("advance", 0, [&](const Arguments&, Json&) { Advance(driver); });
     driver.Define("solve", 0,
                   [&](const Arguments&, Json&) { PlayRecord(driver, &StageData::solution, GameState::StageClear); });
