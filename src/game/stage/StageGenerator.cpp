@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/ObjectDefinition.h"
 #include "engine/scene/Template.h"
 #include "game/camera/CameraSettings.h"
 #include "game/challenge/ChallengeData.h"
@@ -65,6 +66,12 @@ void StageGenerator::Describe(Fields& fields) {
     fields.Require("phoneMaterials", phoneMaterials).Require("bonusStageMat", bonusStageMat);
     fields.Require("floorParent", floorParent).Require("currentStageParent", currentStageParent);
     fields.Add("stageDistance", stageDistance).Add("puzzlePrefab", PuzzlePrefab);
+}
+
+void StageGenerator::OnBuilt() {
+    if (PuzzlePrefab && std::ranges::count(PuzzlePrefab->Root().children, "MoveRoot", &ObjectDefinition::name) == 0) {
+        throw AssetError(fmt::format("{}.json: a puzzle piece needs a child \"MoveRoot\"", PuzzlePrefab->Name()));
+    }
 }
 
 void StageGenerator::ApplyStagePattern() {

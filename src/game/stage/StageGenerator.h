@@ -31,6 +31,8 @@ public:
     static Ref<StageGenerator> Instance();
 
     void Describe(Fields& fields) override;
+    /// Throws an AssetError for a puzzle piece that lacks the part which spins.
+    void OnBuilt() override;
 
     void Init(const Action<StageData&>& onStart);
     /// An unknown ID gives the first pattern. Throws an AssetError when the StageTable does not fit the pattern.
