@@ -54,7 +54,7 @@ TEST_F(Machines, EachStageOutlivesARetryInMidActionAndIsClearedAgainAfterAPan) {
 }
 
 TEST_F(Machines, TheArmHandsItsCatchBackToTheStage) {
-    for (const char* name : {"Props/IronBlock", "Powered/Toaster"}) {
+    for (const char* name : {"Props/IronBlock", "Powered/Toaster", "Powered/TreasureBox"}) {
         SCOPED_TRACE(name);
         Open("132-grabbing-arm");
         Prop(0).SetActive(false);
@@ -87,6 +87,18 @@ TEST_F(Machines, TheArmStopsAtAWallWithItsClawsOpenAndClosesThemOnNothing) {
     EXPECT_GT(reach, 9.5f);
     EXPECT_LT(narrowest, 0);
     EXPECT_GT(Part("RightClaw").Forward().x, 0.5f);
+}
+
+TEST_F(Machines, TheArmKeepsAWalkingMouseForGood) {
+    Open("132-grabbing-arm");
+    Prop(0).SetActive(false);
+    const SceneObject& body = Put("Mice/WalkMouse", {3.5f, 1.1f, 8}).Child(0);
+    Play("drag 1 1; wait 2");
+    const Vec3 held = body.Position();
+    EXPECT_THAT(held, IsNear(Part("Head").Position(), 1.5f));
+    Play("drag 1 1");
+    EXPECT_NEAR(Part("Head").LocalPosition().z, 2.6f, 0.01f);
+    EXPECT_EQ(body.Position(), held);
 }
 
 TEST_F(Machines, TheArmCatchesADrivingVacuum) {

@@ -6,6 +6,8 @@
 #include "game/gimmicks/appliances/Toaster.h"
 #include "game/gimmicks/machines/AutoCleaner.h"
 #include "game/gimmicks/machines/MagnetBlock.h"
+#include "game/gimmicks/mice/WalkMouse.h"
+#include "game/gimmicks/treasure/TreasureBox.h"
 #include "game/stage/StageGenerator.h"
 #include "utility/core/TagName.h"
 #include "utility/easing/Easing.h"
@@ -26,6 +28,8 @@ constexpr float PauseSeconds = 0.25f;
 constexpr float RetractSpeedup = 1.2f;
 constexpr float ContactVolume = 0.4f;
 constexpr float GrabPitch = 1.3f;
+constexpr Vec3 HeldMousePosition{-1.42f, 0, 1.05f};
+constexpr Vec3 HeldMouseAngles{37.05f, 90, -4.31f};
 constexpr Vec3 HeldVacuumPosition{0, 0, 2.64f};
 
 /// Its component of just that type, and of none derived from it.
@@ -111,6 +115,20 @@ void ArmMachine::Hold(SceneObject& held, SceneObject& carried) {
     carried.SetParent(arms[0]->Parent());
 }
 
+void ArmMachine::HoldMouse(WalkMouse& mouse) {
+    SceneObject& whole = mouse.Owner();
+    Hold(whole, whole);
+    whole.SetLocalPosition(HeldMousePosition);
+    whole.SetLocalEulerAngles(HeldMouseAngles);
+    // Its body walks apart from the rest, and may be anywhere on its way.
+    mouse.mouseTransform().SetPosition(whole.Parent()->ToWorld({0, 0, HeldMousePosition.z}));
+    mouse.mouseTransform().SetLocalRotation(NoRotation);
+    mouse.OnCaught();
+    degree = 0;
+    isHoldMouse = true;
+    AudioManager::Instance()->PlayOneShot("MouseSqueak", ContactVolume, 1);
+}
+
 void ArmMachine::Release() {
     // A stage that was cleared stands on during the pan, and must hand nothing over to the next one.
     SceneObject& stage = StageGenerator::Instance()->CurrentStageParent();
@@ -125,9 +143,11 @@ void ArmMachine::OnTriggerEnter(Collider& other) {
     if (!isAnimating || !thing || holdObj) {
         return;
     }
-    if (Exactly<Toaster>(*thing) || Exactly<MagnetBlock>(*thing)) {
+    if (Exactly<Toaster>(*thing) || Exactly<TreasureBox>(*thing) || Exactly<MagnetBlock>(*thing)) {
         Hold(*thing, *thing);
         AudioManager::Instance()->PlayOneShot("Grab1", ContactVolume, GrabPitch);
+    } else if (auto* mouse = Exactly<WalkMouse>(*thing)) {
+        HoldMouse(*mouse);
     } else if (other.Owner().tag == TagName::Wall) {
         isHit = true;
         AudioManager::Instance()->PlayOneShot("MetalHit", ContactVolume, 1);

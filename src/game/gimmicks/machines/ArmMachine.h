@@ -5,6 +5,7 @@
 namespace Cordial {
 
 class Animator;
+class WalkMouse;
 
 /// Reaches out whenever it gets power, and brings back what its claws meet.
 class ArmMachine : public Machine {
@@ -25,6 +26,7 @@ private:
     Routine TurnClaws(float from, float to);
     /// Puts `carried`, which is `held` or a part of it, under the head.
     void Hold(SceneObject& held, SceneObject& carried);
+    void HoldMouse(WalkMouse& mouse);
     void Release();
 
     std::array<Ref<SceneObject>, 2> arms;  ///< The left claw and the right; their parent is the head.

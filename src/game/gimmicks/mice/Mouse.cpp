@@ -38,6 +38,7 @@ constexpr float WatchSeconds = 10;
 constexpr float StartledSeconds = 0.6f;
 constexpr float BiteSeconds = 0.1f;
 constexpr float NoseLength = 2;
+constexpr float KickingPace = 5;
 constexpr float SniffDelay = 1;
 constexpr float SniffRadius = 3;
 constexpr float SniffRange = 100;
@@ -64,17 +65,27 @@ void Mouse::OnStageStart() {
 }
 
 void Mouse::OnCollisionEnter(const Collision& collision) {
-    if (collision.other.tag != TagName::Bullet || std::exchange(isDead, true)) {
+    if (collision.other.tag != TagName::Bullet || isDead) {
         return;
     }
+    GiveUp();
+    MyEffector::Instance()->cameraShake->Shake();
+    anim->CrossFade("Dead", 0);
+    MyVibrationManager::Instance().Vibrate(VibrationType::ImpactHeavy);
+}
+
+void Mouse::OnCaught() {
+    GiveUp();
+    anim->speed = KickingPace;
+}
+
+void Mouse::GiveUp() {
+    isDead = true;
+    fieldOfViewSprite->SetEnabled(false);
     // Once a cable is found no plug gives power, so only the bite can end the attempt.
     if (!hasFoundCable) {
         StopAllRoutines();
     }
-    MyEffector::Instance()->cameraShake->Shake();
-    anim->CrossFade("Dead", 0);
-    MyVibrationManager::Instance().Vibrate(VibrationType::ImpactHeavy);
-    fieldOfViewSprite->SetEnabled(false);
 }
 
 Ray Mouse::Gaze() const {

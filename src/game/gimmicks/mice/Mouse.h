@@ -21,6 +21,8 @@ public:
     /// What moves and looks.
     virtual SceneObject& mouseTransform() const { return Owner(); }
     virtual void OnPlugIn(Plug* plug);
+    /// From now on it only kicks its legs.
+    void OnCaught();
 
     /// True when it sees the cable at once; otherwise it goes on watching for a while.
     bool FindPlug(Plug& plug, const Action<Vec3>& onFound);
@@ -44,6 +46,7 @@ private:
     void OnCableFound(Vec3 target);
     void OnFoodFound(SceneObject& food);
     void Startle();
+    void GiveUp();
 
     Ref<Animator> suprizeAnim;
     LayerMask foodLayer{0};
