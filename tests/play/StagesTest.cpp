@@ -1,4 +1,7 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/assets/Fields.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageGenerator.h"
 #include "support/GameTest.h"
@@ -12,7 +15,7 @@ constexpr int Hands = 8;
 class EveryStage : public GameTest, public testing::WithParamInterface<int> {
 protected:
     /// Runs the check on each stage of this hand, freshly launched and standing ready.
-    void ForEach(const Action<const StageData&>& check) {
+    void ForEach(const Action<const StageData&>& check, DriverOptions options = {}) {
         const std::vector<Platform::Path> files = Platform::Files().List(Platform::FindAssetFolder() / "Stages");
         int dealt = 0;
         for (const Platform::Path& file : files) {
@@ -21,7 +24,9 @@ protected:
             }
             SCOPED_TRACE(file.stem());
             EXPECT_NO_THROW({
-                Launch({.level = 1, .stage = file.stem()});
+                options.level = 1;
+ options.stage = file.stem();
+ Launch(options);
                 Play("advance");
                 ASSERT_EQ(Text("stage"), file.stem());
                 check(*StageGenerator::Instance()->CurrentStage);
@@ -47,7 +52,7 @@ TEST_P(EveryStage, IsLostByItsBlunderAndClearedByItsSolutionInPlaceAndAfterAPan)
 
 TEST_P(EveryStage, WaitsWhenLeftAloneAndARetryInMidActionLeavesNothingBehind) {
     ForEach([this](const StageData& stage) {
-        Play("down 1 1; up; wait 5");
+        Play("down 1 1; up; wait 30");
         ASSERT_EQ(Text("gameState"), "InGame");
         const std::ptrdiff_t sounding = SoundingSources();
 
@@ -68,6 +73,26 @@ TEST_P(EveryStage, WaitsWhenLeftAloneAndARetryInMidActionLeavesNothingBehind) {
             EXPECT_LE(SoundingSources(), sounding) << "after " << lines[cut];
         }
     });
+}
+
+TEST_P(EveryStage, IsInReachAndSolvedByAHesitantPlayerOnTallAndWideScreens) {
+    for (const auto [width, height, seed] : {std::array{540, 1260, 2}, {768, 1024, 3}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        const auto check = [this](const StageData&) {
+            Play("down 1 1; up; wait 1.5");
+            const Json state = driver->State();
+            for (const char* list : {"plugs", "sockets"}) {
+                for (const Json& thing : state[list].AsArray()) {
+                    Vec2 at;
+                    FromJson(thing["at"], at);
+                    const Graphic* front = UiSystem::Current().Stack().HitTest(at);
+                    EXPECT_TRUE(front && front->Owner().name == "TouchPanel") << thing.Dump() << " is off screen or covered";
+                }
+            }
+            Play("solve 1.5");
+        };
+        ForEach(check, {.game = {.width = width, .height = height, .seed = static_cast<std::uint32_t>(seed)}});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dealt, EveryStage, testing::Range(0, Hands));

@@ -1,5 +1,6 @@
 #include "drive/PuzzleCommands.h"
 
+#include "engine/math/Random.h"
 #include "drive/Driver.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Preferences.h"
@@ -260,34 +261,85 @@ void Advance(Driver& driver) {
         AdvanceSeconds, "a stage to stand ready");
 }
 
-void PlayRecord(Driver& driver, std::vector<std::string> StageData::* record, GameState outcome) {
+/// Watches every tick for the end of the attempt, because the game moves on by itself, perhaps within a command.
+class Attempt {
+public:
+    explicit Attempt(Driver& driver) {
+        if (HasEnded()) {
+            throw CommandError("the attempt has already ended");
+        }
+        driver.ticked.AddListener(watching, [this] {
+            if (!end && HasEnded()) {
+                end = Game().CurrentState;
+            }
+        });
+    }
+
+    std::optional<GameState> end;
+
+private:
+    static bool HasEnded() { return Game().CurrentState == GameState::StageClear || Game().CurrentState == GameState::GameOver; }
+
+    Object watching;
+};
+
+/// The argument, if given, is how many seconds to hesitate before each move of a plug.
+void PlayRecord(Driver& driver, const Arguments& arguments, std::vector<std::string> StageData::* record, GameState outcome) {
     const StageData& stage = Stage();
     if ((stage.*record).empty()) {
         throw CommandError(fmt::format("{} has none recorded", stage.Name()));
     }
-    const auto hasEnded = [] {
-        return Game().CurrentState == GameState::StageClear || Game().CurrentState == GameState::GameOver;
-    };
-    if (hasEnded()) {
-        throw CommandError("the attempt has already ended");
-    }
-    // The game moves on by itself, perhaps within a line, so every tick is watched.
-    std::optional<GameState> end;
-    const Object watching;
-    driver.ticked.AddListener(watching, [&] {
-        if (!end && hasEnded()) {
-            end = Game().CurrentState;
+    const Attempt attempt(driver);
+    for (const std::string& line : stage.*record) {
+        if (arguments.Count() > 0 && !attempt.end && (line.starts_with("drag") || line.starts_with("drop"))) {
+            driver.Wait(arguments.Number(0));
         }
-    });
-    for (auto line = (stage.*record).begin(); line != (stage.*record).end() && !end; ++line) {
-        if (const Json answer = driver.Execute(*line); answer["error"].IsString()) {
+        if (attempt.end) {
+            break;
+        }
+        if (const Json answer = driver.Execute(line); answer["error"].IsString()) {
             throw CommandError(fmt::format("{}: {}", stage.Name(), answer["error"].AsString()));
         }
     }
-    driver.WaitUntil([&] { return end.has_value(); }, OutcomeSeconds, stage.Name() + " to end");
-    if (end != outcome) {
-        throw CommandError(fmt::format("{} ended in {}", stage.Name(), EnumName(*end)));
+    driver.WaitUntil([&] { return attempt.end.has_value(); }, OutcomeSeconds, stage.Name() + " to end");
+    if (attempt.end != outcome) {
+        throw CommandError(fmt::format("{} ended in {}", stage.Name(), EnumName(*attempt.end)));
     }
+}
+
+std::optional<int> NearestFreeSocket(const Plug& plug) {
+    const auto& sockets = Stage().sockets;
+    const auto distanceTo = [&](int index) { return glm::distance(sockets[index]->Owner().Position(), plug.Owner().Position()); };
+    std::optional<int> nearest;
+    for (int index = 0; index < std::ssize(sockets); ++index) {
+        // A lead's own socket stands in the same template as its plug.
+        const SceneObject* home = plug.Owner().Parent();
+        const bool isFree = sockets[index] && !sockets[index]->IsConnecting && (home == &StageRoot() || !sockets[index]->Owner().IsWithin(*home));
+        if (isFree && (!nearest || distanceTo(index) < distanceTo(*nearest))) {
+            nearest = index;
+        }
+    }
+    return nearest;
+}
+
+/// Plays without thinking: each loose plug once, in a random order, straight to its nearest free socket.
+void Fumble(Driver& driver, Json& answer) {
+    const Attempt attempt(driver);
+    const std::vector<Ref<Plug>> plugs = Plugs();
+    std::vector<int> order(plugs.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::shuffle(order, Random("fumble").Generator());
+    for (const int index : order) {
+        const bool isLoose = !attempt.end && plugs[index] && !plugs[index]->ConnectingSocket;
+        if (const auto socket = isLoose ? NearestFreeSocket(*plugs[index]) : std::nullopt) {
+            driver.Execute(fmt::format("drag {} {}", index, *socket));
+            driver.Wait(1);
+        }
+    }
+    for (float waited = 0; !attempt.end && waited < OutcomeSeconds; waited += Time::TickSeconds) {
+        driver.Tick();
+    }
+    answer.Set("cleared", attempt.end == GameState::StageClear);
 }
 
 }  // namespace
@@ -296,11 +348,12 @@ void DefinePuzzleCommands(Driver& driver) {
     driver.Define("drag", MostDragArguments, [&](const Arguments& arguments, Json&) { Drag(driver, arguments); });
     driver.Define("drop", MostDragArguments, [&](const Arguments& arguments, Json&) { Drop(driver, arguments); });
     driver.Define("hold", 3, [&](const Arguments& arguments, Json&) { Hold(driver, arguments); });
+    driver.Define("fumble", 0, [&](const Arguments&, Json& answer) { Fumble(driver, answer); });
     driver.Define("advance", 0, [&](const Arguments&, Json&) { Advance(driver); });
-    driver.Define("solve", 0,
-                  [&](const Arguments&, Json&) { PlayRecord(driver, &StageData::solution, GameState::StageClear); });
-    driver.Define("blunder", 0,
-                  [&](const Arguments&, Json&) { PlayRecord(driver, &StageData::blunder, GameState::GameOver); });
+    driver.Define("solve", 1,
+ [&](const Arguments& arguments, Json&) { PlayRecord(driver, arguments, &StageData::solution, GameState::StageClear); });
+    driver.Define("blunder", 1,
+ [&](const Arguments& arguments, Json&) { PlayRecord(driver, arguments, &StageData::blunder, GameState::GameOver); });
 }
 
 Json PuzzleState() {
