@@ -1,7 +1,7 @@
-#include "engine/audio/AudioSource.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/ui/Graphic.h"
 #include "engine/assets/Fields.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageGenerator.h"
 #include "support/GameTest.h"
@@ -23,14 +23,16 @@ protected:
                 continue;
             }
             SCOPED_TRACE(file.stem());
-            EXPECT_NO_THROW({
+            try {
                 options.level = 1;
- options.stage = file.stem();
- Launch(options);
+                options.stage = file.stem();
+                Launch(options);
                 Play("advance");
                 ASSERT_EQ(Text("stage"), file.stem());
                 check(*StageGenerator::Instance()->CurrentStage);
-            });
+            } catch (const std::exception& error) {
+                ADD_FAILURE() << error.what();
+            }
         }
         EXPECT_GE(dealt, Hands);
     }
@@ -86,7 +88,8 @@ TEST_P(EveryStage, IsInReachAndSolvedByAHesitantPlayerOnTallAndWideScreens) {
                     Vec2 at;
                     FromJson(thing["at"], at);
                     const Graphic* front = UiSystem::Current().Stack().HitTest(at);
-                    EXPECT_TRUE(front && front->Owner().name == "TouchPanel") << thing.Dump() << " is off screen or covered";
+                    EXPECT_TRUE(front && front->Owner().name == "TouchPanel")
+                        << thing.Dump() << " is off screen or covered";
                 }
             }
             Play("solve 1.5");

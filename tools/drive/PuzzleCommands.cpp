@@ -1,9 +1,9 @@
 #include "drive/PuzzleCommands.h"
 
-#include "engine/math/Random.h"
 #include "drive/Driver.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Preferences.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Graphic.h"
@@ -278,13 +278,16 @@ public:
     std::optional<GameState> end;
 
 private:
-    static bool HasEnded() { return Game().CurrentState == GameState::StageClear || Game().CurrentState == GameState::GameOver; }
+    static bool HasEnded() {
+        return Game().CurrentState == GameState::StageClear || Game().CurrentState == GameState::GameOver;
+    }
 
     Object watching;
 };
 
 /// The argument, if given, is how many seconds to hesitate before each move of a plug.
-void PlayRecord(Driver& driver, const Arguments& arguments, std::vector<std::string> StageData::* record, GameState outcome) {
+void PlayRecord(Driver& driver, const Arguments& arguments, std::vector<std::string> StageData::* record,
+                GameState outcome) {
     const StageData& stage = Stage();
     if ((stage.*record).empty()) {
         throw CommandError(fmt::format("{} has none recorded", stage.Name()));
@@ -309,12 +312,15 @@ void PlayRecord(Driver& driver, const Arguments& arguments, std::vector<std::str
 
 std::optional<int> NearestFreeSocket(const Plug& plug) {
     const auto& sockets = Stage().sockets;
-    const auto distanceTo = [&](int index) { return glm::distance(sockets[index]->Owner().Position(), plug.Owner().Position()); };
+    const auto distanceTo = [&](int index) {
+        return glm::distance(sockets[index]->Owner().Position(), plug.Owner().Position());
+    };
     std::optional<int> nearest;
     for (int index = 0; index < std::ssize(sockets); ++index) {
         // A lead's own socket stands in the same template as its plug.
         const SceneObject* home = plug.Owner().Parent();
-        const bool isFree = sockets[index] && !sockets[index]->IsConnecting && (home == &StageRoot() || !sockets[index]->Owner().IsWithin(*home));
+        const bool isFree = sockets[index] && !sockets[index]->IsConnecting &&
+                            (home == &StageRoot() || !sockets[index]->Owner().IsWithin(*home));
         if (isFree && (!nearest || distanceTo(index) < distanceTo(*nearest))) {
             nearest = index;
         }
@@ -350,10 +356,12 @@ void DefinePuzzleCommands(Driver& driver) {
     driver.Define("hold", 3, [&](const Arguments& arguments, Json&) { Hold(driver, arguments); });
     driver.Define("fumble", 0, [&](const Arguments&, Json& answer) { Fumble(driver, answer); });
     driver.Define("advance", 0, [&](const Arguments&, Json&) { Advance(driver); });
-    driver.Define("solve", 1,
- [&](const Arguments& arguments, Json&) { PlayRecord(driver, arguments, &StageData::solution, GameState::StageClear); });
-    driver.Define("blunder", 1,
- [&](const Arguments& arguments, Json&) { PlayRecord(driver, arguments, &StageData::blunder, GameState::GameOver); });
+    driver.Define("solve", 1, [&](const Arguments& arguments, Json&) {
+        PlayRecord(driver, arguments, &StageData::solution, GameState::StageClear);
+    });
+    driver.Define("blunder", 1, [&](const Arguments& arguments, Json&) {
+        PlayRecord(driver, arguments, &StageData::blunder, GameState::GameOver);
+    });
 }
 
 Json PuzzleState() {
