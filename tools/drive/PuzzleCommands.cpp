@@ -30,7 +30,7 @@ constexpr size_t MostDragArguments = 35;
 constexpr float FingerSpeed = 40;      ///< Units of the floor in a second.
 constexpr float RestingStep = 0.01f;   ///< A held plug that moves less in a tick has come as near as it can.
 constexpr float CarrySeconds = 3;      ///< The longest that a finger waits for its plug.
-constexpr float SettleSeconds = 0.3f;  ///< For a plug to sink into its socket, or to land.
+constexpr float SettleSeconds = 0.3f;  ///< For a plug to sink in or land, or a panel to fade.
 constexpr float OutcomeSeconds = 20;
 constexpr float AdvanceSeconds = 60;
 constexpr float StuckSeconds = 5;  ///< A stage that is still being played after so long is given up.
@@ -238,6 +238,7 @@ bool TryPress(Driver& driver, std::span<const char* const> names) {
     for (const char* name : names) {
         if (std::ranges::any_of(buttons, [&](const auto& button) { return button.name == name && button.isEnabled; })) {
             driver.Press(name);
+            driver.Wait(SettleSeconds);
             return true;
         }
     }
