@@ -25,7 +25,8 @@ TEST_P(RemoteValuesOf, AnyKindLeaveTheGamePlayable) {
     log.TakeErrors();  // It may well complain of the values.
 }
 
-INSTANTIATE_TEST_SUITE_P(Odd, RemoteValuesOf, testing::Values("\"words\"", "[1]", "null", "-5", "0", "2147483647", "1e300"));
+INSTANTIATE_TEST_SUITE_P(Odd, RemoteValuesOf,
+                         testing::Values("\"words\"", "[1]", "null", "-5", "0", "2147483647", "1e300"));
 
 TEST_F(Hardship, ADamagedSaveFileCostsNothingButItself) {
     Platform::Files files;
@@ -39,7 +40,8 @@ TEST_F(Hardship, ADamagedSaveFileCostsNothingButItself) {
     }
 
     for (const auto& [victim, whole] : saves) {
-        const std::optional<std::string> damages[] = {whole.substr(0, whole.size() / 2), std::string(whole.rbegin(), whole.rend()), "", std::nullopt};
+        const std::optional<std::string> damages[] = {whole.substr(0, whole.size() / 2),
+                                                      std::string(whole.rbegin(), whole.rend()), "", std::nullopt};
         for (const auto& damaged : damages) {
             SCOPED_TRACE(fmt::format("{}, damage {}", victim.filename().string(), &damaged - damages));
             driver.reset();
@@ -63,7 +65,9 @@ TEST_F(Hardship, ADamagedSaveFileCostsNothingButItself) {
 
 TEST_F(Hardship, AFullDiskIsReportedAndPlayGoesOn) {
     struct FullDisk : Platform::Files {
-        void Write(const Platform::Path& file, std::string_view) override { throw Platform::FileError("no room for " + file.string()); }
+        void Write(const Platform::Path& file, std::string_view) override {
+            throw Platform::FileError("no room for " + file.string());
+        }
         void Append(const Platform::Path& file, std::string_view bytes) override { Write(file, bytes); }
     };
     Launch({.level = 4});
@@ -72,7 +76,8 @@ TEST_F(Hardship, AFullDiskIsReportedAndPlayGoesOn) {
     Play("advance; solve; advance; solve; advance");
     EXPECT_EQ(Number("level"), 6);
     driver.reset();
-    EXPECT_THAT(log.TakeErrors(), testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("no room"))));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("no room"))));
 
     Launch();
     Play("advance");

@@ -30,8 +30,9 @@ float CameraSettings::FittedFieldOfView() const {
         return fieldOfView;
     }
     const float widened = fieldOfView * minFOVCanvasX / ui->CanvasSize.x;
-    return widened < fieldOfView ? fieldOfView
-                                 : std::min(widened, static_cast<float>(MyGameManager::Instance()->MaxCameraFOV));
+    const auto limit = static_cast<float>(MyGameManager::Instance()->MaxCameraFOV);
+    // The limit is a remote value, and one that is not positive would leave nothing in view.
+    return widened < fieldOfView || limit <= 0 ? fieldOfView : std::min(widened, limit);
 }
 
 }  // namespace Cordial
