@@ -36,8 +36,8 @@ constexpr float AdvanceSeconds = 60;
 constexpr float StuckSeconds = 5;  ///< A stage that is still being played after so long is given up.
 
 /// The buttons that lead back to a stage, the first of them most wanted.
-constexpr std::array WaysOn{"Accept", "CloseAd",        "CloseSettings", "Decline", "Restart",
-                            "Next",   "StartBonusTime", "Collect",       "Back",    "Dismiss"};
+constexpr std::array WaysOn{"Accept",  "CloseAd", "CloseSettings",  "Decline", "Claim", "Spin",
+                            "Restart", "Next",    "StartBonusTime", "Collect", "Back",  "Dismiss"};
 
 MyGameManager& Game() {
     return *MyGameManager::Instance();

@@ -38,4 +38,9 @@ void GameTuning::ReadTuning(const RoverAvizuv::RemoteConfig::RemoteConfigManager
     ShowAdType = config.GetString("show_ad_type");
 }
 
+int GameTuning::SkinButtonLayout(size_t layoutCount) const {
+    constexpr int UsualLayout = 1;
+    return SkinButtonType >= 0 && std::cmp_less(SkinButtonType, layoutCount) ? SkinButtonType : UsualLayout;
+}
+
 }  // namespace Cordial

@@ -19,6 +19,8 @@ struct GameTuning {
     void DescribeTuning(Fields& fields);
     /// A key that the server lacks has a default of its own, which need not be the one below.
     void ReadTuning(const RoverAvizuv::RemoteConfig::RemoteConfigManager& config);
+    /// SkinButtonType, or the usual layout when it names none of so many.
+    int SkinButtonLayout(size_t layoutCount) const;
 
     bool IsAdAfterShowNextStage = false;  ///< Also makes the camera pan from a cleared stage to the next.
     bool CanFreeGetSkin = false;

@@ -13,8 +13,10 @@
 #include "game/loop/PositiveWordDisplayer.h"
 #include "game/loop/UIManager.h"
 #include "game/player/PlayerFacade.h"
+#include "game/roulette/RuletPanel.h"
 #include "game/screens/StageClearPanel.h"
 #include "game/skins/SkinDataManager.h"
+#include "game/skins/windows/ChestSkinGetPanel.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageFacade.h"
 #include "game/stage/StageGenerator.h"
@@ -47,6 +49,7 @@ REGISTER_COMPONENT(MyGameManager);
 void MyGameManager::Describe(Fields& fields) {
     BaseGameManager::Describe(fields);
     fields.Require("player", Player).Require("stage", Stage).Require("cameraConroller", cameraController);
+    fields.Require("ruletPanel", ruletPanel);
     fields.Add("testPlayID", testPlayID).Add("resetOnLaunch", resetOnLaunch);
     fields.Add("resetOnVariantTestPlay", resetOnVariantTestPlay);
     DescribeTuning(fields);
@@ -83,6 +86,7 @@ void MyGameManager::ApplyRemoteValues() {
                                                 config.GetFloat("ad_reward_interval", 20));
     Stage->Generator->CurrentStagePatternID = config.GetString("stage_pattern_id", "V1.9-A");
     ReadTuning(config);
+    ruletPanel->IsSpinAfterAd = config.GetBool("is_spin_after_ad", false);
     Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
     skins.SkinViwerTypeId = config.GetInt("skinview_type_id", 0);
     skins.IsStepupPrice = config.GetBool("is_stepup_skinprice", false);
@@ -257,6 +261,11 @@ Routine MyGameManager::CelebrateWithinLevel() {
     co_await Seconds(ClearParticleDelay);
     uiManager->GetStageClearPanel()->ShowClearParticle();
     co_await Seconds(ClearParticleSeconds);
+    if (skinInfoInGetStage) {
+        const Ref<ChestSkinGetPanel> chestPanel = uiManager->GetChestSkinGetPanel();
+        chestPanel->Activate();
+        co_await chestPanel->SuggestGetSkin(true);
+    }
 }
 
 int MyGameManager::CurrentDisplayLevel() const {

@@ -8,6 +8,7 @@ namespace Cordial {
 
 class CameraSettings;
 class PlayerFacade;
+class RuletPanel;
 class StageFacade;
 struct SkinInfo;
 
@@ -75,6 +76,7 @@ private:
     /// The interstitial before the camera pans; it ends when the ad does.
     Routine ShowAds();
 
+    Ref<RuletPanel> ruletPanel;
     std::string testPlayID;
     bool resetOnLaunch = false;
     bool resetOnVariantTestPlay = false;

@@ -10,6 +10,7 @@
 #include "game/screens/PanelSwitcher.h"
 #include "game/screens/StageClearPanel.h"
 #include "game/screens/TitlePanel.h"
+#include "game/skins/windows/ChestSkinGetPanel.h"
 #include "utility/coins/CoinPresenter.h"
 #include "utility/coins/MyUserDataManager.h"
 #include "utility/routines/QBUtilities.h"
@@ -87,6 +88,10 @@ Ref<GameOverPanel> UIManager::GetGameOverPanel() const {
 
 Ref<StageClearPanel> UIManager::GetStageClearPanel() const {
     return dynamic_cast<StageClearPanel*>(panelSwitcher->GetPanel(PanelType::StageClear));
+}
+
+Ref<ChestSkinGetPanel> UIManager::GetChestSkinGetPanel() const {
+    return dynamic_cast<ChestSkinGetPanel*>(panelSwitcher->GetPanel(PanelType::ChestSkinGet));
 }
 
 }  // namespace Cordial

@@ -6,6 +6,7 @@
 namespace Cordial {
 
 class Canvas;
+class ChestSkinGetPanel;
 class CoinPresenter;
 class GameOverPanel;
 class InGamePanel;
@@ -33,6 +34,7 @@ public:
     Ref<InGamePanel> GetInGamePanel() const;
     Ref<GameOverPanel> GetGameOverPanel() const;
     Ref<StageClearPanel> GetStageClearPanel() const;
+    Ref<ChestSkinGetPanel> GetChestSkinGetPanel() const;
 
     Ref<Canvas> UICanvas;
     Ref<PanelSwitcher> panelSwitcher;

@@ -18,7 +18,6 @@ using namespace QuarryUtilities;
 namespace {
 
 constexpr float FailVolume = 0.2f;
-constexpr float SkippedSeconds = 2;
 
 }  // namespace
 
@@ -65,8 +64,7 @@ Routine GameOverPanel::SuggestRestart() {
     co_await Until([&] { return isRestarted || isSkipped(); });
     tapToRestartContainer->SetActive(false);
     if (isSkipped()) {
-        UIManager::Instance()->GetStageClearPanel()->HideButton();
-        co_await Seconds(SkippedSeconds);
+        co_await UIManager::Instance()->GetStageClearPanel()->SuggestSkipped();
     }
 }
 

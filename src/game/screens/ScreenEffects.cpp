@@ -3,6 +3,7 @@
 #include "utility/easing/Easing.h"
 #include "utility/feedback/AudioManager.h"
 #include "utility/routines/QBUtilities.h"
+#include "utility/ui/UGUIButton.h"
 
 namespace Cordial::ScreenEffects {
 
@@ -13,6 +14,12 @@ Routine PopIn(Ref<SceneObject> object, float seconds) {
     object->SetActive(true);
     co_await QBUtilities::ScalableFloatLerp(
         seconds, [&](float t) { object->SetLocalScale(Vec3(Easing::OutBack(t, StandardOvershoot))); });
+}
+
+Routine FadeInDecline(Ref<UGUIButton> button, float seconds) {
+    button->Owner().SetActive(true);
+    co_await QBUtilities::ScalableFloatLerp(
+        seconds, [&](float t) { button->SetAlpha(DeclineAlpha * Clamp01(Easing::InQuad(t))); });
 }
 
 void PlayTapSound() {

@@ -9,10 +9,14 @@
 #include "game/bonus/BonusTimeManager.h"
 #include "game/challenge/ChallengeManager.h"
 #include "game/loop/MyGameManager.h"
+#include "game/loop/UIManager.h"
+#include "game/roulette/RuletPanel.h"
 #include "game/screens/NotificationAnimation.h"
 #include "game/screens/ScreenEffects.h"
 #include "game/screens/StageClearPointGauge.h"
 #include "game/skins/SkinDataManager.h"
+#include "game/skins/windows/GetSkinWindow.h"
+#include "game/skins/windows/PhoneSkinGetWindow.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageGenerator.h"
 #include "utility/coins/MyUserDataManager.h"
@@ -98,6 +102,8 @@ void StageClearPanel::Describe(Fields& fields) {
     fields.Require("startBonusTimePanel", startBonusTimePanel).Require("startBonusTimeButton", startBonusTimeButton);
     fields.Require("coinNum", coinNum).Require("pointGauge", pointGauge).Require("message", message);
     fields.Require("crossPromotionAdPlayer", crossPromotionAdPlayer);
+    fields.Require("getSkinWindow", getSkinWindow).Require("phoneSkinGetWindow", phoneSkinGetWindow);
+    fields.Require("ruletPanel", ruletPanel);
     fields.Require("clearParticle", clearParticle).Require("particles", particles);
 }
 
@@ -147,12 +153,26 @@ bool StageClearPanel::WillPointMax() const {
 }
 
 Routine StageClearPanel::Celebrate() {
+    isHandingOutReward = Game().skinInfoInGetStage != nullptr;
     co_await Seconds(FirstBurstDelay);
     particles[0]->Play();
     co_await Seconds(SecondBurstDelay);
     particles[1]->Play();
     co_await Seconds(PanelDelay);
+    if (isHandingOutReward) {
+        co_await ShowPhoneSkinWindow();
+        isHandingOutReward = false;
+    }
     ShowClearPanel();
+}
+
+Routine StageClearPanel::ShowPhoneSkinWindow() {
+    UIManager::Instance()->showPhoneSkinWindowEvent.Invoke();
+    const float alpha = image->Alpha();
+    image->SetAlpha(image->DefaultAlpha());
+    image->Owner().SetActive(true);
+    co_await phoneSkinGetWindow->Suggest(true);
+    image->SetAlpha(alpha);
 }
 
 void StageClearPanel::ShowClearPanel() {
@@ -187,6 +207,8 @@ Routine StageClearPanel::ShowAnimation() {
     }
     if (willFill && Game().IsAvailableRulet) {
         co_await Until([this] { return isPointMax; });
+        co_await ruletPanel->SuggestSpin();
+        pointGauge->HideText();
     }
     co_await Seconds(ButtonDelay);
     co_await BringInButtons();
@@ -237,10 +259,17 @@ Routine StageClearPanel::BringInButtons() {
                                             [this](float t) { nextButtonGroup->alpha = Clamp01(Easing::InQuint(t)); });
 }
 
+Routine StageClearPanel::SuggestSkipped() {
+    HideButton();
+    while (isHandingOutReward) {
+        co_await NextFrame();
+    }
+    co_await Seconds(SkippedSeconds);
+}
+
 Routine StageClearPanel::SuggestRestart() {
     if (Game().IsSkipStage) {
-        HideButton();
-        co_await Seconds(SkippedSeconds);
+        co_await SuggestSkipped();
         co_return;
     }
     bool isRewarded = false;
@@ -250,6 +279,11 @@ Routine StageClearPanel::SuggestRestart() {
     crossPromotionAdPlayer->Hide();
     co_await Seconds(ClosingSeconds);
     co_await OfferBonusTime();
+    if (isPointMax && !Game().IsAvailableRulet) {
+        Container().SetActive(false);
+        getSkinWindow->Show();
+        co_await Until([this] { return !getSkinWindow->Owner().IsActive(); });
+    }
     if (!Game().UseLevelSystem && IsShowRateWindow()) {
         RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
     }

@@ -5,6 +5,9 @@
 namespace Cordial {
 
 class CanvasGroup;
+class GetSkinWindow;
+class PhoneSkinGetWindow;
+class RuletPanel;
 class StageClearPointGauge;
 namespace QuarryUtilities {
 class AbstractUGUIText;
@@ -26,6 +29,8 @@ public:
 
     /// Waits for the player's choice and grants the coins. Run it elsewhere: it must outlast the screen's own routines.
     Routine SuggestRestart();
+    /// Shows a skipped level for a moment, without buttons, once what was won on its stage has been handed out.
+    Routine SuggestSkipped();
     /// The small burst between the stages of a level.
     void ShowClearParticle();
     void HideButton();
@@ -36,6 +41,7 @@ public:
 
 private:
     Routine Celebrate();
+    Routine ShowPhoneSkinWindow();
     void ShowClearPanel();
     Routine ShowAnimation();
     Routine AddPoints();
@@ -55,6 +61,9 @@ private:
     Ref<SceneObject> bonusTimeIcon;
     Ref<SceneObject> startBonusTimePanel;
     Ref<QuarryUtilities::UGUIButton> startBonusTimeButton;
+    Ref<GetSkinWindow> getSkinWindow;
+    Ref<PhoneSkinGetWindow> phoneSkinGetWindow;
+    Ref<RuletPanel> ruletPanel;
     Ref<SceneObject> message;
     Ref<RoverAvizuv::CrossPromotion::CrossPromotionAdPlayer> crossPromotionAdPlayer;
     Ref<SceneObject> clearParticle;
@@ -62,8 +71,9 @@ private:
 
     int rewardCoinRate = 10;
     int getCoinNum = 0;
-    int bonusCoinNum = 0;     ///< What bonus time adds; the video multiplies only the rest.
-    bool isPointMax = false;  ///< The gauge filled during this showing.
+    int bonusCoinNum = 0;             ///< What bonus time adds; the video multiplies only the rest.
+    bool isPointMax = false;          ///< The gauge filled during this showing.
+    bool isHandingOutReward = false;  ///< Something won on the stage comes before the panel.
     bool isShowPointGauge = false;
 };
 

@@ -49,6 +49,10 @@ void StageClearPointGauge::Awake() {
     gaugeImage->GetImage().SetFillAmount(Rate(CurrentPoint()));
 }
 
+void StageClearPointGauge::HideText() {
+    text->SetAlpha(0);
+}
+
 void StageClearPointGauge::Refresh() {
     const float rate = Rate(CurrentPoint());
     Log::Debug("rate = {}", rate);

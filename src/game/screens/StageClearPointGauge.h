@@ -21,6 +21,7 @@ public:
 
     int CurrentPoint() const { return std::clamp(stageClearPoint.GetValue(), 0, Max); }
     void Refresh();
+    void HideText();
     /// Saves at once, so a fill that is cut off loses nothing. Points beyond the maximum are dropped.
     RoutineHandle AddPoint(int value);
     void OnFullPoint();

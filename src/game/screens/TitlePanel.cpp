@@ -33,7 +33,6 @@ constexpr int SideButtonLevel = 5;
 constexpr int ChallengeButtonLevel = 7;
 constexpr Slide ChallengeButtonSlide{{215, -234}, {65, -234}};
 constexpr float SlideSeconds = 0.5f;
-constexpr int DefaultSkinButtonType = 1;
 constexpr std::array<Slide, 2> SkinButtonSlides{{{{250, -388}, {100, -388}}, {{0, -90}, {150, -90}}}};
 
 bool CanBuySkin() {
@@ -67,17 +66,15 @@ void TitlePanel::Awake() {
 void TitlePanel::AfterFetch() {
     const MyGameManager& game = *MyGameManager::Instance();
     startText->Owner().SetActive(game.DisplayTapToStartText);
-    ChooseSkinButton(game.SkinButtonType);
+    ChooseSkinButton();
 }
 
-void TitlePanel::ChooseSkinButton(int layout) {
-    const auto layoutCount = std::min(std::ssize(transSkinViewerButtons), std::ssize(skinUnlockNotifications));
-    skinButtonType = layout >= 0 && layout < layoutCount ? layout : DefaultSkinButtonType;
-    if (skinButtonType < layoutCount) {
-        transSkinViewerButton = transSkinViewerButtons[skinButtonType];
-        skinUnlockNotification = skinUnlockNotifications[skinButtonType];
-        skinUnlockNotification->SetCondition(CanBuySkin);
-    }
+void TitlePanel::ChooseSkinButton() {
+    const size_t layoutCount = std::min(transSkinViewerButtons.size(), skinUnlockNotifications.size());
+    skinButtonType = MyGameManager::Instance()->SkinButtonLayout(layoutCount);
+    transSkinViewerButton = transSkinViewerButtons.at(skinButtonType);
+    skinUnlockNotification = skinUnlockNotifications.at(skinButtonType);
+    skinUnlockNotification->SetCondition(CanBuySkin);
 }
 
 void TitlePanel::Activate() {

@@ -30,7 +30,7 @@ public:
 
 private:
     void AfterFetch();
-    void ChooseSkinButton(int layout);
+    void ChooseSkinButton();
     Routine Show();
     void BringInSideButtons();
     Routine BringInChallengeButton();
@@ -42,7 +42,7 @@ private:
     Ref<SceneObject> loadingText;
     Ref<QuarryUtilities::UGUIButton> challengeMenuOpenButton;
     Ref<NotiifcationMark> challengeNotification;
-    std::vector<Ref<Wicker::ButtonParts>> transSkinViewerButtons;  ///< One for each layout, or none at all.
+    std::vector<Ref<Wicker::ButtonParts>> transSkinViewerButtons;  ///< One for each layout.
     std::vector<Ref<NotiifcationMark>> skinUnlockNotifications;
 
     int skinButtonType = 1;

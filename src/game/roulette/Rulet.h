@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/animation/AnimationCurve.h"
+#include "game/roulette/RuletElement.h"
+
+namespace Cordial {
+
+/// A prize wheel whose sectors are as wide as they are likely, so that the spin itself is the lottery.
+class Rulet : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Awake() override { ReMake(); }
+
+    void ReMake();
+    void AddElement(RuletElement::ElementInfo& info, float ratio, float rotationZ, int id);
+    /// Null for an id that is not on the wheel.
+    RuletElement* GetElement(int id) const;
+    /// False for an unknown id, and when no sector is left.
+    bool RemoveElement(int id);
+    /// Spreads the remaining sectors over the whole circle.
+    void Refresh();
+    Routine RuletAnimation();
+
+    // The sector under the pointer; null only on an empty wheel.
+    RuletElement* GetSelectElement() const;
+    RuletElement::ElementInfo* GetSelectElementInfo() const;
+
+private:
+    AnimationCurve curve;  ///< The spin's progress over its time. Unless it ends at 1, the odds are not the weights.
+    Ref<RuletElement> original;
+    Ref<SceneObject> elementParent;  ///< The disc. Its first child is not a sector.
+    std::vector<RuletElement::ElementInfo> elementsInfo;
+    int replacePuzzleIdx = -1;
+    RuletElement::RewardType typeBeforeRepPuzzle{};
+
+    std::vector<Ref<RuletElement>> elementList;
+};
+
+}  // namespace Cordial

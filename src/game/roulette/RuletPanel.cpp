@@ -1,0 +1,139 @@
+#include "game/roulette/RuletPanel.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/ui/Text.h"
+#include "game/ads/RewardButton.h"
+#include "game/loop/MyAnalyticsManager.h"
+#include "game/loop/MyGameManager.h"
+#include "game/roulette/Rulet.h"
+#include "game/roulette/RuletRewardWindow.h"
+#include "game/screens/ScreenEffects.h"
+#include "utility/easing/Easing.h"
+#include "utility/routines/QBUtilities.h"
+#include "utility/wicker/uGUIParts.h"
+
+namespace Cordial {
+
+using namespace QuarryUtilities;
+
+namespace {
+
+constexpr float DropSeconds = 1;
+constexpr Vec3 DropStartFactor{1, 3, 0};  ///< Times the resting place, in pixels: a whole screen higher.
+constexpr float PopSeconds = 0.5f;
+constexpr float CloseButtonDelay = 3;
+constexpr float CloseButtonFadeSeconds = 1;
+
+Routine DropIn(Ref<SceneObject> object) {
+    const Vec3 rest = object->Position();
+    co_await QBUtilities::ScalableFloatLerp(DropSeconds, [&](float t) {
+        object->SetPosition(Lerp(rest * DropStartFactor, rest, Easing::OutBounce(Clamp01(t))));
+    });
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RuletPanel);
+
+void RuletPanel::Describe(Fields& fields) {
+    Panel::Describe(fields);
+    fields.Require("normalRulet", normalRulet).Require("bonusRulet", bonusRulet).Require("spinButton", spinButton);
+    fields.Require("bonusSpinButton", bonusSpinButton).Require("bonusSpinButtonNoReward", bonusSpinButtonNoReward);
+    fields.Require("bonusSpinText", bonusSpinText).Require("bonusSpinAgainText", bonusSpinAgainText);
+    fields.Require("closeButton", closeButton).Require("rewardWindow", rewardWindow);
+    fields.Require("normalBG", normalBG).Require("bonusBG", bonusBG).Require("normalContainer", normalContainer);
+}
+
+void RuletPanel::Awake() {
+    Panel::Awake();
+    MyGameManager::Instance()->endFetchEvent.AddListener(*this, [this] { AfterFetch(); });
+}
+
+void RuletPanel::AfterFetch() {
+    displayNormalRulet = MyGameManager::Instance()->DisplayNormalRulet;
+}
+
+Routine RuletPanel::SuggestSpin() {
+    spinCount = 0;
+    Activate();
+    spinButton->Owner().SetActive(displayNormalRulet);
+    spinButton->SetInteractable(displayNormalRulet);
+    normalRulet->Owner().SetActive(displayNormalRulet);
+    normalBG->SetActive(displayNormalRulet);
+    bonusBG->SetActive(!displayNormalRulet);
+    co_await DropIn(displayNormalRulet ? normalContainer->Owner() : *bonusBG);
+    if (displayNormalRulet) {
+        co_await SuggestNormalSpin();
+    }
+
+    bonusRulet->ReMake();
+    do {
+        co_await SuggestBonusSpin();
+    } while (bonusRulet->RemoveElement(bonusRulet->GetSelectElement()->ID) && isRewardButtonClick &&
+             !rewardWindow->IsEndRulet);
+
+    bonusRulet->Owner().SetActive(false);
+    normalBG->SetActive(false);
+    bonusBG->SetActive(false);
+    Deactivate();
+}
+
+Routine RuletPanel::SuggestNormalSpin() {
+    co_await QBUtilities::WaitAction(spinButton->OnClickEvent);
+    spinButton->SetInteractable(false);
+    co_await normalRulet->RuletAnimation();
+    spinButton->Owner().SetActive(false);
+    normalRulet->Owner().SetActive(false);
+    rewardWindow->Init(*normalRulet->GetSelectElement());
+    co_await rewardWindow->Activate(false);
+}
+
+Routine RuletPanel::SuggestBonusSpin() {
+    normalBG->SetActive(false);
+    bonusBG->SetActive(true);
+    bonusSpinText->color.a = spinCount == 0 ? 1 : 0;
+    bonusSpinAgainText->color.a = 1 - bonusSpinText->color.a;
+    co_await ScreenEffects::PopIn(bonusRulet->Owner(), PopSeconds);
+    co_await OfferBonusSpin();
+    if (!isRewardButtonClick) {
+        co_return;
+    }
+    co_await bonusRulet->RuletAnimation();
+    MyAnalyticsManager::Instance().SendSpinAgainEvent(++spinCount);
+    bonusRulet->Owner().SetActive(false);
+    rewardWindow->Init(*bonusRulet->GetSelectElement());
+    co_await rewardWindow->Activate(IsSpinAfterAd);
+}
+
+Routine RuletPanel::OfferBonusSpin() {
+    isRewardButtonClick = false;
+    bool isDeclined = false;
+    const Object listening;
+    bonusSpinButton->OnSuccess.AddListener(listening, [this] { isRewardButtonClick = true; });
+    bonusSpinButtonNoReward->AddListener(listening, [this] { isRewardButtonClick = true; });
+    closeButton->AddListener(listening, [&] { isDeclined = true; });
+
+    StartRoutine(
+        ScreenEffects::PopIn(IsSpinAfterAd ? bonusSpinButtonNoReward->Owner() : bonusSpinButton->Owner(), PopSeconds));
+    const RoutineHandle closeEntrance = IsSpinAfterAd ? RoutineHandle() : StartRoutine(BringInCloseButton());
+    co_await Until([&] { return isRewardButtonClick || isDeclined; });
+    closeEntrance.Stop();
+    HideBonusButtons();
+}
+
+Routine RuletPanel::BringInCloseButton() {
+    closeButton->Owner().SetActive(true);
+    closeButton->SetAlpha(spinCount == 0 ? 0 : ScreenEffects::DeclineAlpha);
+    if (spinCount == 0) {
+        co_await Seconds(CloseButtonDelay);
+        co_await ScreenEffects::FadeInDecline(closeButton, CloseButtonFadeSeconds);
+    }
+}
+
+void RuletPanel::HideBonusButtons() {
+    bonusSpinButton->Owner().SetActive(false);
+    bonusSpinButtonNoReward->Owner().SetActive(false);
+    closeButton->Owner().SetActive(false);
+}
+
+}  // namespace Cordial

@@ -1,0 +1,166 @@
+#include "game/screens/ScrollObject.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "utility/core/MyUnityEvent.h"
+#include "utility/input/TouchGetter.h"
+
+#include <numbers>
+
+namespace Cordial {
+
+using namespace QuarryUtilities;
+
+namespace {
+
+constexpr float EdgeTolerance = 0.1f;
+constexpr float RubberBand = 0.8f;     ///< The share of an overshoot that does not show.
+constexpr float FingerWeight = 0.7f;   ///< Of the last tick's movement in the speed.
+constexpr float BrakePerUnit = 0.05f;  ///< Multiplies the deceleration, for each unit beyond an end.
+constexpr float LeastReturnSeconds = 0.1f;
+constexpr float ReturnSecondsPerUnit = 0.0012f;
+
+}  // namespace
+
+REGISTER_COMPONENT(ScrollObject);
+
+void ScrollObject::Describe(Fields& fields) {
+    fields.Require("scrollRect", scrollRect).Add("scrollAreaRect", scrollAreaRect).Add("scrollY", scrollY);
+    fields.Add("SpeedCoef", SpeedCoef).Add("DecelerationRate", DecelerationRate);
+    fields.Add("ScrollStopSpeed", ScrollStopSpeed).Add("MaxSpeed", MaxSpeed);
+    fields.Add("initOnAwake", initOnAwake).Add("edges", edges);
+    fields.Add("canvasRect", canvasRect).Add("canvasScaler", canvasScaler);
+}
+
+void ScrollObject::Awake() {
+    if (initOnAwake && canvasRect && canvasScaler) {
+        Init(edges.x, edges.y, canvasScaler->referenceResolution.y / canvasRect->Size().y, {});
+        Interactable = Scrollable = true;
+    }
+}
+
+void ScrollObject::Init(float minPos, float maxPos, float screen2CanvasCoef, Action<> onMoved) {
+    SetScrollEdges(minPos, maxPos);
+    SetOnScrollMoved(std::move(onMoved));
+    resCoef = screen2CanvasCoef;
+    speed = 0;
+    SetInteractable(false);
+    SetScrollable(false);
+}
+
+void ScrollObject::SetInteractable(bool able) {
+    Interactable = able;
+    isDragging = false;
+}
+
+void ScrollObject::SetScrollable(bool able) {
+    Scrollable = able;
+    Interactable = Interactable && able;
+    back.reset();
+}
+
+void ScrollObject::SetScrollEdges(float minPos, float maxPos) {
+    lowEdge = minPos;
+    highEdge = std::max(minPos, maxPos);
+}
+
+void ScrollObject::SetScrollPos(float scrollPos) {
+    scrollRect->SetAnchoredPosition(scrollY ? Vec2(0, scrollPos) : Vec2(scrollPos, 0));
+    ActionExtentions::SafeInvoke(onScrollMoved);
+}
+
+bool ScrollObject::IsOnScrollArea() const {
+    return scrollAreaRect && scrollAreaRect->ContainsScreenPoint(TouchGetter::GetTouchPositon());
+}
+
+bool ScrollObject::IsOverEdge() const {
+    return std::abs(GetScrollPos() - NearestInside(GetScrollPos())) > EdgeTolerance;
+}
+
+void ScrollObject::OnPointerDown() {
+    if (Scrollable) {
+        startMouseValue = TouchGetter::GetTouchPositon()[AxisIndex()];
+        startScrollValue = prevScrollValue = GetScrollPos();
+        speed = 0;
+        isDragging = true;
+        back.reset();
+    }
+}
+
+void ScrollObject::OnPointerUp() {
+    if (Scrollable && std::exchange(isDragging, false)) {
+        ScrollOnInteract();
+    }
+}
+
+void ScrollObject::Update() {
+    if (!Interactable) {
+        return;
+    }
+    ReadPointer();
+    if (isDragging) {
+        return;
+    }
+    if (back) {
+        StepBack();
+        return;
+    }
+    if (speed != 0) {
+        Coast();
+    }
+    if (speed == 0 && IsOverEdge()) {
+        OnStartBackFromOverEdge();
+    }
+}
+
+void ScrollObject::ReadPointer() {
+    const TouchInfo touch = TouchGetter::GetTouch();
+    if (!Scrollable || touch == TouchInfo::None) {
+        isDragging = false;
+    } else if (touch == TouchInfo::Began && IsOnScrollArea()) {
+        OnPointerDown();
+    } else if (touch == TouchInfo::Ended) {
+        OnPointerUp();
+    } else if (isDragging) {
+        ScrollOnInteract();
+        prevScrollValue = GetScrollPos();
+    }
+}
+
+void ScrollObject::ScrollOnInteract() {
+    const float pulled = startScrollValue + (TouchGetter::GetTouchPositon()[AxisIndex()] - startMouseValue) * resCoef;
+    const float position = Lerp(pulled, NearestInside(pulled), RubberBand);
+    speed = std::min(Lerp(speed, (position - prevScrollValue) * SpeedCoef, FingerWeight), MaxSpeed);
+    SetScrollPos(position);
+}
+
+void ScrollObject::Coast() {
+    const float position = GetScrollPos() + speed;
+    const float overshoot = std::abs(position - NearestInside(position));
+    const float brake = Time::Delta() * DecelerationRate * speed * (overshoot > 0 ? overshoot * BrakePerUnit : 1);
+    speed = std::abs(speed) <= std::abs(brake) ? 0 : speed - brake;
+    if (std::abs(speed) < ScrollStopSpeed) {
+        speed = 0;
+    }
+    SetScrollPos(position);
+}
+
+void ScrollObject::OnStartBackFromOverEdge() {
+    const float start = GetScrollPos();
+    const float target = NearestInside(start);
+    back = Return{start, target, LeastReturnSeconds + std::abs(target - start) * ReturnSecondsPerUnit};
+}
+
+void ScrollObject::StepBack() {
+    back->elapsed += Time::Delta();
+    const Return way = *back;
+    if (way.elapsed >= way.duration) {
+        back.reset();
+        SetScrollPos(way.target);
+        return;
+    }
+    const float eased = (1 - std::cos(std::numbers::pi_v<float> * way.elapsed / way.duration)) / 2;
+    SetScrollPos(Lerp(way.start, way.target, eased));
+}
+
+}  // namespace Cordial

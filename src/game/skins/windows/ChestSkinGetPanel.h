@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/screens/GameStatePanel.h"
+
+namespace Cordial {
+
+class PhoneSkinGetWindow;
+
+/// The screen for a phone skin that is won away from the stage-clear screen. Its caller activates it.
+class ChestSkinGetPanel : public GameStatePanel {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Ends when the window has closed and the screen begins to hide. Run it elsewhere, since hiding would stop it.
+    Routine SuggestGetSkin(bool isReward) { return ShowPhoneSkinWindow(isReward); }
+
+private:
+    Routine ShowPhoneSkinWindow(bool isReward);
+
+    Ref<PhoneSkinGetWindow> phoneSkinGetWindow;
+};
+
+}  // namespace Cordial

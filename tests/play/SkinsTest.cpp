@@ -1,0 +1,232 @@
+#include "engine/assets/Preferences.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/loop/MyGameManager.h"
+#include "game/roulette/Rulet.h"
+#include "game/skins/SkinDataManager.h"
+#include "game/skins/Wardrobe.h"
+#include "game/stage/StageGenerator.h"
+#include "support/GameTest.h"
+
+namespace Cordial {
+namespace {
+
+using Wicker::SkinDataManager;
+
+/// Winning, buying and wearing skins, by touches.
+class SkinsTest : public GameTest {
+protected:
+    /// Launches on the last stage of the first level, whose clear fills the point gauge.
+    void LaunchBeforeFullGauge(std::string_view tuning = "{}") {
+        DriverOptions options;
+        options.level = 4;
+        options.prepare = [] { Preferences::Current().SetInt("StageClearPoint", 99); };
+        LaunchTuned(tuning, std::move(options));
+        Play("advance");
+    }
+
+    void OpenViewer(int coins, std::string_view tuning = "{}") {
+        DriverOptions options;
+        options.level = 5;
+        options.coins = coins;
+        LaunchTuned(tuning, std::move(options));
+        Play("advance; wait 1; press Skins; wait 0.5");
+    }
+
+    void Tap(const std::string& button) {
+        driver->WaitUntil([&] { return CanPress(button); }, 20, button);
+        Play("press " + button);
+    }
+
+    void Watch(const std::string& button) {
+        Tap(button);
+        Play("wait 2.5; press CloseAd; wait 0.3");
+    }
+
+    static int Worn(SkinGroup group) { return SkinDataManager::Instance().GetCurrentSkinInfo(group)->id; }
+    static Rulet& Wheel(std::string_view name) {
+        return *Ref(Scene::Current().FindObject(name, Search::All))->GetComponent<Rulet>();
+    }
+
+    static void UnlockAll(SkinGroup group) {
+        for (const SkinInfo& skin : SkinDataManager::Instance().GetTable(group)->skinList) {
+            SkinDataManager::Instance().Unlock(group, skin.id);
+        }
+    }
+
+    /// The sector whose wedge is under the top of the wheel, by where its axis points on the screen.
+    static RuletElement& UnderPointer(const Rulet& wheel) {
+        for (RuletElement* sector : wheel.GetComponentsInChildren<RuletElement>(Search::All)) {
+            if (sector->Owner().IsActive() && sector->Owner().Up().y >= std::cos(glm::radians(sector->ratio * 180))) {
+                return *sector;
+            }
+        }
+        throw std::logic_error("the pointer is over no sector");
+    }
+
+    /// Waits for the wheel's prize, takes it, and expects the one that the pointer shows.
+    void TakePrize(std::string_view wheelName, bool needsVideo = false) {
+        const std::string button = needsVideo ? "WatchForPrize" : "Claim";
+        driver->WaitUntil([&] { return CanPress(button); }, 20, "the prize");
+        const RuletElement& sector = UnderPointer(Wheel(wheelName));
+        const bool isSkin = sector.Info->rewardType == RuletElement::RewardType::Skin;
+        const std::int64_t coins = Number("coins") + (isSkin ? 0 : sector.Info->Num);
+        const int plug = isSkin ? sector.rewardSkinInfo->id : Worn(SkinGroup::Plug);
+        needsVideo ? Watch(button) : Tap(button);
+        Play("wait 0.1");
+        EXPECT_EQ(Number("coins"), coins);
+        EXPECT_EQ(Worn(SkinGroup::Plug), plug);
+    }
+};
+
+TEST_F(SkinsTest, TheBonusWheelPaysEachOfItsPrizesOnceAndThenCloses) {
+    LaunchBeforeFullGauge();
+    Play("solve");
+    for (int spin = 0; spin < 6; ++spin) {
+        Watch("WatchForSpin");
+        TakePrize("BonusWheel");
+    }
+    driver->WaitUntil([&] { return CanPress("Next"); }, 10, "the next button");
+    const int plug = Worn(SkinGroup::Plug);
+    EXPECT_NE(plug, 0);
+    Launch();
+    EXPECT_EQ(Worn(SkinGroup::Plug), plug);
+    EXPECT_EQ(Number("coins"), 200 + 1000 + 400 + 500 + 300);
+}
+
+TEST_F(SkinsTest, AFreeSpinComesFirstAndADeclinedPrizeEndsTheSeries) {
+    LaunchBeforeFullGauge(R"({"display_normal_rulet": true, "is_spin_after_ad": true})");
+    Play("solve");
+    driver->WaitUntil([&] { return CanPress("Spin"); }, 20, "the free wheel");
+    Play("wait 1.5; press Spin");
+    TakePrize("NormalWheel");
+    Tap("Spin");
+    TakePrize("BonusWheel", true);
+    const std::int64_t coins = Number("coins");
+    Tap("Spin");
+    Tap("Decline");
+    driver->WaitUntil([&] { return CanPress("Next"); }, 10, "the next button");
+    EXPECT_EQ(Number("coins"), coins);
+}
+
+TEST_F(SkinsTest, AWheelThatStopsOnABorderStillHasAWinner) {
+    Launch();
+    Rulet& wheel = Wheel("BonusWheel");
+    wheel.ReMake();
+    for (int id = 0; id < 6; ++id) {
+        const SceneObject& sector = wheel.GetElement(id)->Owner();
+        sector.Parent()->SetLocalEulerAngles({0, 0, wheel.GetElement(id)->ratio * 180 - sector.LocalEulerAngles().z});
+        ASSERT_NE(wheel.GetSelectElement(), nullptr);
+        EXPECT_THAT(wheel.GetSelectElement()->ID, testing::AnyOf(id, (id + 5) % 6));
+    }
+}
+
+TEST_F(SkinsTest, WithoutTheRouletteTheFirstSkinIsFreeAndTheNextCostsAVideo) {
+    LaunchBeforeFullGauge(R"({"is_available_rulet": false})");
+    Play("solve");
+    Tap("Next");
+    Tap("Take");
+    Tap("Claim");
+    EXPECT_NE(Worn(SkinGroup::Plug), 0);
+    EXPECT_EQ(Worn(SkinGroup::Background), 0);
+
+    LaunchBeforeFullGauge(R"({"is_available_rulet": false})");
+    Play("solve");
+    Tap("Next");
+    Watch("Take");
+    Play("advance");
+    EXPECT_NE(Worn(SkinGroup::Background), 0);
+}
+
+TEST_F(SkinsTest, AChestsPhoneIsWonForAVideoOnAnyStageOfALevel) {
+    for (const int level : {1, 4}) {
+        SCOPED_TRACE(level);
+        DriverOptions options;
+        options.level = level;
+        options.stage = "169-royal-chest";
+        Launch(std::move(options));
+        const int before = Worn(SkinGroup::Phone);
+        Play("advance; solve");
+        Watch("Take");
+        Play("advance");
+        const int won = Worn(SkinGroup::Phone);
+        EXPECT_NE(won, before);
+        Launch();
+        EXPECT_EQ(Worn(SkinGroup::Phone), won);
+    }
+}
+
+TEST_F(SkinsTest, ASkippedLevelWaitsForItsChestsPhone) {
+    LaunchBeforeFullGauge();
+    MyGameManager::Instance()->skinInfoInGetStage = SkinDataManager::Instance().GetInfo(SkinGroup::Phone, 3);
+    Play("down 20 400; up");
+    Watch("Skip");
+    Play("wait 8");
+    EXPECT_EQ(Text("gameState"), "StageClear");
+    Watch("Take");
+    Play("advance");
+    EXPECT_EQ(Worn(SkinGroup::Phone), 3);
+}
+
+TEST_F(SkinsTest, APlayerWithNothingLeftToWinStillGetsThroughALevelsEnd) {
+    for (const std::string_view tuning : {"{}", R"({"is_available_rulet": false})"}) {
+        LaunchBeforeFullGauge(tuning);
+        UnlockAll(SkinGroup::Plug);
+        UnlockAll(SkinGroup::Phone);
+        Play("solve; advance");
+        EXPECT_EQ(Number("level"), 5);
+    }
+    LaunchBeforeFullGauge();
+    UnlockAll(SkinGroup::Background);
+    Play("solve; advance");
+    EXPECT_EQ(Number("level"), 5);
+}
+
+TEST_F(SkinsTest, ABoughtSkinIsWornOnTheStageAndKept) {
+    OpenViewer(300);
+    EXPECT_FALSE(CanPress("Buy"));
+    Play("wait 6");
+    Watch("AddCoin");
+    Play("press Buy; wait 0.5");
+    EXPECT_FALSE(CanPress("Back"));
+    Tap("Back");
+    const int bought = Worn(SkinGroup::Plug);
+    EXPECT_NE(bought, 0);
+
+    const auto holesOfSkin = [&] {
+        const auto* skin = SkinDataManager::Instance().GetInfo(SkinGroup::Plug, bought);
+        const std::string& hole = skin->skins.at(SkinInfo::HoleVariant)->Name();
+        return std::ranges::count_if(
+            StageGenerator::Instance()->CurrentStageParent().GetComponentsInChildren<MeshRenderer>(),
+            [&](const MeshRenderer* renderer) { return hole.ends_with("/" + renderer->Owner().name); });
+    };
+    EXPECT_GT(holesOfSkin(), 0);
+    Launch();
+    Play("advance");
+    EXPECT_GT(holesOfSkin(), 0);
+    EXPECT_EQ(Number("coins"), 100);
+}
+
+TEST_F(SkinsTest, PricesStepUpUntilThePageIsSoldOut) {
+    OpenViewer(20000, R"({"is_stepup_skinprice": true, "skin_button_type": 0})");
+    Play("press Tab1");
+    for (const int price : {100, 200, 500, 1000, 2000, 3000, 4000, 5000}) {
+        const std::int64_t before = Number("coins");
+        Play("press Buy; wait 3.5");
+        EXPECT_EQ(before - Number("coins"), price);
+    }
+    EXPECT_FALSE(CanPress("Buy"));
+    EXPECT_EQ(SkinDataManager::Instance().GetLockedSkin(SkinGroup::Background, true), nullptr);
+}
+
+TEST_F(SkinsTest, AnOldPickDoesNotReplaceASkinWonSince) {
+    OpenViewer(0, R"({"skin_button_type": 7})");
+    SkinDataManager::Instance().Unlock(SkinGroup::Phone, 1);
+    Play("press Tab2; wait 0.1; press Phone1; press Phone2; press Back");
+    EXPECT_EQ(Worn(SkinGroup::Phone), 1);
+    Wardrobe::Grant(SkinGroup::Phone, *SkinDataManager::Instance().GetInfo(SkinGroup::Phone, 4));
+    Play("wait 0.1; press Skins; wait 0.1; press Back");
+    EXPECT_EQ(Worn(SkinGroup::Phone), 4);
+}
+
+}  // namespace
+}  // namespace Cordial
