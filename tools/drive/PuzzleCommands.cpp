@@ -34,6 +34,7 @@ constexpr float SettleSeconds = 0.3f;  ///< For a plug to sink in or land, or a 
 constexpr float OutcomeSeconds = 20;
 constexpr float AdvanceSeconds = 60;
 constexpr float StuckSeconds = 5;  ///< A stage that is still being played after so long is given up.
+constexpr float GiftSeconds = 10;  ///< A skin that cannot be declined after so long is free, and is taken.
 
 /// The buttons that lead back to a stage, the first of them most wanted.
 constexpr std::array WaysOn{"Accept",  "CloseAd", "CloseSettings",  "Decline", "Claim", "Spin",
@@ -247,6 +248,7 @@ bool TryPress(Driver& driver, std::span<const char* const> names) {
 
 void Advance(Driver& driver) {
     const double start = Time::RealNow();
+    double lastPress = start;
     driver.WaitUntil(
         [&] {
             if (IsStageReady()) {
@@ -254,8 +256,12 @@ void Advance(Driver& driver) {
             }
             const bool isStuck =
                 HasStage() && Game().CurrentState == GameState::InGame && Time::RealNow() - start > StuckSeconds;
-            if (!TryPress(driver, WaysOn) && isStuck) {
+            if (TryPress(driver, WaysOn)) {
+                lastPress = Time::RealNow();
+            } else if (isStuck) {
                 TryPress(driver, std::array{"Retry"});
+            } else if (Time::RealNow() - lastPress > GiftSeconds) {
+                TryPress(driver, std::array{"Take"});
             }
             return false;
         },

@@ -68,6 +68,10 @@ TEST_F(ScreenFlowTest, AClearedLevelPaysItsCoinsAndPoints) {
         Launch(4, before);
         Do("advance");
         Do("solve");
+        if (after == 0) {
+            driver->WaitUntil([&] { return Offers("Decline"); }, 15, "the roulette");
+            Do("press Decline");
+        }
         driver->WaitUntil([&] { return Offers("Next"); }, 10, "the next button");
         EXPECT_EQ(SavedPoints(), after);
         EXPECT_EQ(Coins(), 0);
