@@ -44,6 +44,7 @@ float Dryer::Drift(float t) const {
 }
 
 Routine Dryer::ShortCircuit(Ref<Plug> victim) {
+    IsConnecting = false;  // Or the dryer, as the last plug into the wet socket, would clear the stage before it blows.
     thunderParticle->Play();
     co_await Seconds(SparkSeconds);
 
