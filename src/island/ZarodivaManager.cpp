@@ -18,7 +18,8 @@ namespace Cordial::Zarodiva {
 namespace {
 
 /// The plots' places along x, in the order of their ids. The types repeat on each island.
-constexpr std::array<float, ZarodivaDataManager::SquareCount> SquarePlaces{0, 17, 34, 51, 107.5f, 124.5f, 141.5f, 158.5f, 215, 232, 249, 266};
+constexpr std::array<float, ZarodivaDataManager::SquareCount> SquarePlaces{0,      17,     34,  51,  107.5f, 124.5f,
+                                                                           141.5f, 158.5f, 215, 232, 249,    266};
 constexpr float ShadowDistance = 300;
 
 }  // namespace
@@ -33,7 +34,8 @@ void ZarodivaManager::AwakeValidly() {
     MainGameQualitySettingsShadowDistance = std::exchange(Environment::Current().shadowDistance, ShadowDistance);
     Log::Debug("QualitySettings.shadowDistance: {}", MainGameQualitySettingsShadowDistance);
     for (int index = 0; index < ZarodivaDataManager::SquareCount; ++index) {
-        auto& square = Instantiate<ZarodivaSquare>(*prefabZarodivaSquare, {.position = Vec3(SquarePlaces[index], 0, 0)});
+        auto& square =
+            Instantiate<ZarodivaSquare>(*prefabZarodivaSquare, {.position = Vec3(SquarePlaces[index], 0, 0)});
         ZarodivaSquares.emplace_back(square);
         square.Init(index + 1, index % ZarodivaSquare::TypeCount + 1, 0, 0);
     }
@@ -42,8 +44,10 @@ void ZarodivaManager::AwakeValidly() {
 
 void ZarodivaManager::Start() {
     ZarodivaIslandManager::Instance().UpdateView();
-    const auto unfinished = std::ranges::find_if(ZarodivaSquares, [](const auto& square) { return !square->IsMaxBuildingLevel(); });
-    ZarodivaCameraManager::Instance().Move(unfinished == ZarodivaSquares.end() ? *ZarodivaSquares.back() : **unfinished);
+    const auto unfinished =
+        std::ranges::find_if(ZarodivaSquares, [](const auto& square) { return !square->IsMaxBuildingLevel(); });
+    ZarodivaCameraManager::Instance().Move(unfinished == ZarodivaSquares.end() ? *ZarodivaSquares.back()
+                                                                               : **unfinished);
 }
 
 void ZarodivaManager::Update() {
@@ -111,7 +115,8 @@ int ZarodivaManager::BonusEarnStar(int id, int add) const {
 }
 
 int ZarodivaManager::BuildingCount() const {
-    return static_cast<int>(std::ranges::count_if(ZarodivaSquares, [](const auto& square) { return square->BuildingLevel() > 0; }));
+    return static_cast<int>(
+        std::ranges::count_if(ZarodivaSquares, [](const auto& square) { return square->BuildingLevel() > 0; }));
 }
 
 int ZarodivaManager::EarnableCoinCount() const {

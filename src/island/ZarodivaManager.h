@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/core/SingletonMonoBehaviour.h"
 #include "engine/scene/Template.h"
+#include "framework/core/SingletonMonoBehaviour.h"
 #include "island/plots/ZarodivaSquare.h"
 
 namespace Cordial::Zarodiva {

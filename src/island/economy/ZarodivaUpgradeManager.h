@@ -16,7 +16,9 @@ public:
     AssetRef<ZarodivaBonusUpgradeSettings> GetZarodivaBonusUpgradeSettings(int id) const;
 
     // From the row `add` levels above the plot's own; 0 past the table's end.
-    int UpgradeCoin(const ZarodivaSquare& hs, int add) const { return UpgradeCoin(hs.SquareID, hs.BuildingLevel(), add); }
+    int UpgradeCoin(const ZarodivaSquare& hs, int add) const {
+        return UpgradeCoin(hs.SquareID, hs.BuildingLevel(), add);
+    }
     int UpgradeCoin(int id, int level, int add) const;
     int EarnCoin(const ZarodivaSquare& hs, int add) const { return BuildingRow(hs, add).EarnCoins; }
     int EarnStar(const ZarodivaSquare& hs, int add) const { return BuildingRow(hs, add).EarnStar; }

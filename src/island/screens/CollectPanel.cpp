@@ -87,7 +87,8 @@ void CollectPanel::OnTapRewardButton() {
             }
         };
     };
-    RoverAvizuv::Ads::AdManager::Instance().ShowRewardBasedVideoWithKey("ZarodivaCollectAllReward", ending(true), ending(false));
+    RoverAvizuv::Ads::AdManager::Instance().ShowRewardBasedVideoWithKey("ZarodivaCollectAllReward", ending(true),
+                                                                        ending(false));
 }
 
 void CollectPanel::OnVideoEnded(bool isRewarded) {

@@ -70,7 +70,8 @@ void HeaderPanel::OnTapBackButton() const {
 void HeaderPanel::UpdateCoinView(int earn) {
     const std::int64_t end = ZarodivaCoinManager::Instance().Coin();
     SequenceCoinCountUp.Kill();
-    SequenceCoinCountUp = Tween::FromTo(*this, end - earn, end, CountUpSeconds, [this](std::int64_t coins) { textCoin->text = std::to_string(coins); });
+    SequenceCoinCountUp = Tween::FromTo(*this, end - earn, end, CountUpSeconds,
+                                        [this](std::int64_t coins) { textCoin->text = std::to_string(coins); });
     SequenceCoinCountUp.SetEase(Ease::Linear);
 }
 
@@ -81,7 +82,8 @@ void HeaderPanel::UpdateStarView(int earn) {
     while (PassLevel(end - earn)) {
     }
     SequenceStarCountUp.Kill();
-    SequenceStarCountUp = Tween::FromTo(*this, end - earn, end, CountUpSeconds, [this](std::int64_t stars) { CountStarsTo(stars); });
+    SequenceStarCountUp =
+        Tween::FromTo(*this, end - earn, end, CountUpSeconds, [this](std::int64_t stars) { CountStarsTo(stars); });
     SequenceStarCountUp.SetEase(Ease::Linear);
 }
 

@@ -88,7 +88,8 @@ void BuildingCoin::OnTapButton() const {
 
 bool BuildingCoin::Showable() const {
     const UpgradePanel& sheet = UpgradePanel::Instance();
-    return zarodivaSquare && zarodivaSquare->BuildingLevel() > 0 && !sheet.IsShow && !sheet.IsEffecting && !sheet.DoUpgrading();
+    return zarodivaSquare && zarodivaSquare->BuildingLevel() > 0 && !sheet.IsShow && !sheet.IsEffecting &&
+           !sheet.DoUpgrading();
 }
 
 TimeSpan BuildingCoin::GetTimerTimeSpan() const {

@@ -45,7 +45,9 @@ void ShowBlockOf(const Component& member, bool isShown) {
 /// Leaves x to the finger.
 void MoveCameraInYAndZ(Vec3 to) {
     SceneObject& camera = ZarodivaCameraManager::CameraObject();
-    Tween::To(camera, [&camera] { return camera.LocalPosition(); }, [&camera](Vec3 at) { camera.SetLocalPosition({camera.LocalPosition().x, at.y, at.z}); }, to, ZoomSeconds);
+    Tween::To(
+        camera, [&camera] { return camera.LocalPosition(); },
+        [&camera](Vec3 at) { camera.SetLocalPosition({camera.LocalPosition().x, at.y, at.z}); }, to, ZoomSeconds);
 }
 
 }  // namespace
@@ -88,7 +90,8 @@ void UpgradePanel::LateUpdate() {
     SceneObject& spinner = imageBonusLoding->Owner();
     spinner.SetActive(!hasVideo);
     if (spinner.IsActiveInHierarchy()) {
-        spinner.SetLocalRotation(glm::normalize(spinner.LocalRotation() * AngleAxis(SpinDegreesPerTick, -Axis::Forward)));
+        spinner.SetLocalRotation(
+            glm::normalize(spinner.LocalRotation() * AngleAxis(SpinDegreesPerTick, -Axis::Forward)));
     }
 }
 
@@ -106,7 +109,8 @@ void UpgradePanel::Show(bool zoom) {
     if (zoom) {
         CollectPanel::Instance().Hide();
         MoveCameraInYAndZ(DefaultCameraPositon + ZoomOffset);
-        Tween::LocalMoveX(ZarodivaCameraManager::CameraObject(), ZarodivaCameraManager::XFacing(*Square()), ZoomSeconds);
+        Tween::LocalMoveX(ZarodivaCameraManager::CameraObject(), ZarodivaCameraManager::XFacing(*Square()),
+                          ZoomSeconds);
     }
 }
 
@@ -121,11 +125,12 @@ void UpgradePanel::Hide(bool zoom) {
     }
     MoveCameraInYAndZ(DefaultCameraPositon);
     // The container outlives the scene.
-    RoverAvizuv::DoAfterSeconds(RoverAvizuv::MainThreadActionContainer::Instance(), ZoomSeconds, [panel = Ref(CollectPanel::Instance())] {
-        if (panel) {
-            panel->Show(false);
-        }
-    });
+    RoverAvizuv::DoAfterSeconds(RoverAvizuv::MainThreadActionContainer::Instance(), ZoomSeconds,
+                                [panel = Ref(CollectPanel::Instance())] {
+                                    if (panel) {
+                                        panel->Show(false);
+                                    }
+                                });
 }
 
 Vec3 UpgradePanel::HideLocalPosition() const {

@@ -32,7 +32,8 @@ void ZarodivaSoundManager::Describe(Fields& fields) {
 }
 
 void ZarodivaSoundManager::Start() {
-    Runtime::Get<Sounds>() = {{source, a_Button}, {source, a_House_LvUp}, {source, a_Money}, {source, a_Star_Get}, {source, a_Star_LvUp}};
+    Runtime::Get<Sounds>() = {
+        {source, a_Button}, {source, a_House_LvUp}, {source, a_Money}, {source, a_Star_Get}, {source, a_Star_LvUp}};
     if (IsAudioOn()) {
         sourceSea->Play();
     } else {
@@ -47,7 +48,8 @@ void ZarodivaParticleManager::Describe(Fields& fields) {
 
 Sequence PulseOnce(SceneObject& object, Vec3 swollen, Vec3 rest) {
     const Sequence pulse(object);
-    return pulse.Append(Tween::Scale(object, swollen, PulseSeconds / 2)).Append(Tween::Scale(object, rest, PulseSeconds / 2));
+    return pulse.Append(Tween::Scale(object, swollen, PulseSeconds / 2))
+        .Append(Tween::Scale(object, rest, PulseSeconds / 2));
 }
 
 void VibrateForTap() {

@@ -52,7 +52,8 @@ void TimerManager::SetTimer(const std::string& key, float sec) {
 float TimerManager::GetSec(const std::string& key) {
     if (!Timers.contains(key)) {
         const DateTime now = Now();
-        const DateTime expiry = FromStoredTicks(PlayerPrefs::LoadEncryptedString(GetPlayerPrefsKey(key), ToStoredTicks(now)));
+        const DateTime expiry =
+            FromStoredTicks(PlayerPrefs::LoadEncryptedString(GetPlayerPrefsKey(key), ToStoredTicks(now)));
         if (expiry == now) {
             return 0;
         }

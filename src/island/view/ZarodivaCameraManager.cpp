@@ -26,7 +26,8 @@ void SetLocalX(SceneObject& object, float x) {
 
 Tween Zoom(float from, float to) {
     Camera& camera = *Ref(Camera::Main());
-    return Tween::FromTo(camera, from, to, ZoomSeconds, [&camera](float value) { camera.fieldOfView = value; }).SetEase(Ease::OutSine);
+    return Tween::FromTo(camera, from, to, ZoomSeconds, [&camera](float value) { camera.fieldOfView = value; })
+        .SetEase(Ease::OutSine);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@ namespace Cordial::Zarodiva {
 REGISTER_COMPONENT(ZarodivaFloorManager);
 
 void ZarodivaFloorManager::Describe(Fields& fields) {
-    fields.Add("useCreate", useCreate).Add("xSize", xSize).Add("zSize", zSize).Require("oneFloorSquare", oneFloorSquare);
+    fields.Add("useCreate", useCreate)
+        .Add("xSize", xSize)
+        .Add("zSize", zSize)
+        .Require("oneFloorSquare", oneFloorSquare);
     fields.Add("prefabFloorSquare1", prefabFloorSquare1).Add("prefabFloorSquare2", prefabFloorSquare2);
 }
 

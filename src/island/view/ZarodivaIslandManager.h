@@ -14,7 +14,8 @@ public:
     int ShownCurrentLevel() const { return CurrentLevel(); }
 
 private:
-    RoverAvizuv::StageSystem::StageScoreManager& stageScoreManager = RoverAvizuv::StageSystem::StageScoreManager::Default();
+    RoverAvizuv::StageSystem::StageScoreManager& stageScoreManager =
+        RoverAvizuv::StageSystem::StageScoreManager::Default();
 };
 
 /// Knows how many islands the puzzle has opened, and writes the way to the others on their signs.
