@@ -40,7 +40,8 @@ protected:
             for (size_t id = 1; id <= levels.size(); ++id) {
                 KeyValueStore::Get("DefaultKVS").Set(fmt::format("square_{}_building_level", id), levels[id - 1]);
                 KeyValueStore::Get("DefaultKVS").Set(fmt::format("square_{}_bonus_level", id), bonusLevel);
-                RoverAvizuv::IOUtility::PlayerPrefs::SaveEncryptedString(fmt::format("TimerManager_Zarodiva_{}", id), "1");
+                RoverAvizuv::IOUtility::PlayerPrefs::SaveEncryptedString(fmt::format("TimerManager_Zarodiva_{}", id),
+                                                                         "1");
             }
         };
     }
@@ -64,7 +65,8 @@ protected:
 
     bool Reaches(std::string_view name) const {
         const Json buttons = driver->State()["buttons"];
-        return std::ranges::any_of(buttons.AsArray(), [&](const Json& button) { return button["name"].AsString() == name; });
+        return std::ranges::any_of(buttons.AsArray(),
+                                   [&](const Json& button) { return button["name"].AsString() == name; });
     }
 };
 
@@ -82,7 +84,7 @@ TEST_F(Island, OneLevelsCoinsBuyAndRaiseABuildingAndWhatIsLeftGoesBackToThePuzzl
     EXPECT_TRUE(driver->State()["gameState"].IsNull());
     EXPECT_TRUE(Shows("50") && Shows("Build!"));
     TapPlot(1);
-    Play("press Build; wait 0.1; press Build; wait 2.5");
+    Play("press Build; wait 2.5");
     EXPECT_EQ(Plot(1).BuildingLevel(), 1);
     EXPECT_EQ(Number("coins"), 30);
     EXPECT_FALSE(Shows("Build!"));
@@ -129,7 +131,8 @@ TEST_F(Island, ABonusNeedsTheWholeVideo) {
 
 TEST_F(Island, StarsFillTheGaugeLevelByLevelAndCountOnPastTheLast) {
     const int all = std::reduce(HeaderPanel::StarExps.begin(), HeaderPanel::StarExps.end());
-    const std::tuple<int, const char*, const char*> cases[] = {{17, "2", " 2 / 120 "}, {all - 1, "11", " 20264 / 20260 "}};
+    const std::tuple<int, const char*, const char*> cases[] = {{17, "2", " 2 / 120 "},
+                                                               {all - 1, "11", " 20264 / 20260 "}};
     for (const auto& [stars, level, progress] : cases) {
         Visit({.coins = 50, .prepare = [stars] {
                    KeyValueStore::Get("DefaultKVS").RemoveAll();

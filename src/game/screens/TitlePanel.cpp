@@ -1,4 +1,7 @@
 #include "game/screens/TitlePanel.h"
+#include "framework/core/MainThreadActionContainer.h"
+#include "framework/core/MonoBehaviourExtensions.h"
+#include "framework/storage/PlayerPrefs.h"
 
 #include "engine/assets/Fields.h"
 #include "game/challenge/ChallengeManager.h"
@@ -34,6 +37,10 @@ constexpr int ChallengeButtonLevel = 7;
 constexpr Slide ChallengeButtonSlide{{215, -234}, {65, -234}};
 constexpr float SlideSeconds = 0.5f;
 constexpr std::array<Slide, 2> SkinButtonSlides{{{{250, -388}, {100, -388}}, {{0, -90}, {150, -90}}}};
+constexpr std::array<Slide, 2> IslandButtonSlides{{{{0, -90}, {150, -90}}, {{0, -250}, {150, -250}}}};
+constexpr size_t IslandButtonVariant = 1;
+constexpr float IslandLoadDelay = 0.5f;
+constexpr std::string_view EnteredIslandKey = "EnteredZarodiva";
 
 bool CanBuySkin() {
     Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
@@ -53,6 +60,8 @@ void TitlePanel::Describe(Fields& fields) {
     fields.Require("challengeNotification", challengeNotification);
     fields.Add("transSkinViewerButtons", transSkinViewerButtons)
         .Add("skinUnlockNotifications", skinUnlockNotifications);
+    fields.Require("zarodivaButtons", zarodivaButtons).Require("zarodivaNotification", zarodivaNotification);
+    fields.Require("zarodivaLoadPanel", zarodivaLoadPanel).Add("zarodivaStartLevel", zarodivaStartLevel);
 }
 
 void TitlePanel::Awake() {
@@ -67,6 +76,11 @@ void TitlePanel::AfterFetch() {
     const MyGameManager& game = *MyGameManager::Instance();
     startText->Owner().SetActive(game.DisplayTapToStartText);
     ChooseSkinButton();
+    zarodivaButton = zarodivaButtons.at(IslandButtonVariant);
+    if (game.IsAvailableZarodiva) {
+        OfferIsland();
+    }
+    zarodivaLoadPanel->SetActive(false);
 }
 
 void TitlePanel::ChooseSkinButton() {
@@ -84,6 +98,9 @@ void TitlePanel::Activate() {
         transSkinViewerButton->Deactivate();
     }
     challengeMenuOpenButton->Owner().SetActive(false);
+    if (zarodivaButton) {
+        zarodivaButton->Deactivate();
+    }
     startText->SetAlpha(0);
     stageIdText->SetText({});
     GameStatePanel::Activate();
@@ -112,6 +129,7 @@ Routine TitlePanel::Show() {
     if (MyGameManager::Instance()->CurrentLevel() >= SideButtonLevel &&
         !ChallengeManager::Instance()->IsChallengeMode) {
         BringInSideButtons();
+        BringInIslandButton();
         StartRoutine(BringInChallengeButton());
     }
     co_await Seconds(StartTextDelay);
@@ -144,7 +162,40 @@ Routine TitlePanel::BringInChallengeButton() {
     });
 }
 
+void TitlePanel::OfferIsland() {
+    zarodivaButton->ResistEvent([this] { EnterIsland(); });
+    zarodivaNotification->SetCondition(
+        [] { return !RoverAvizuv::IOUtility::PlayerPrefs::LoadEncryptedBool(EnteredIslandKey); });
+}
+
+void TitlePanel::BringInIslandButton() {
+    const MyGameManager& game = *MyGameManager::Instance();
+    if (!game.IsAvailableZarodiva || game.CurrentLevel() < zarodivaStartLevel) {
+        return;
+    }
+    zarodivaButton->Initialize();
+    zarodivaButton->Activate();
+    zarodivaNotification->Show();
+    if (skinButtonType < std::ssize(IslandButtonSlides)) {
+        const Slide& slide = IslandButtonSlides[skinButtonType];
+        zarodivaButton->MovePosition(slide.from, slide.to, SlideSeconds);
+    }
+}
+
+void TitlePanel::EnterIsland() {
+    zarodivaLoadPanel->SetActive(true);
+    if (transSkinViewerButton) {
+        transSkinViewerButton->Ignore();
+    }
+    zarodivaButton->Ignore();
+    RoverAvizuv::IOUtility::PlayerPrefs::SaveEncryptedBool(EnteredIslandKey, true);
+    // Not on this panel, whose routines stop when it is hidden.
+    RoverAvizuv::DoAfterSeconds(RoverAvizuv::MainThreadActionContainer::Instance(), IslandLoadDelay,
+                                [] { Scene::Current().Load("Zarodiva"); });
+}
+
 void TitlePanel::RefreshNotifications() {
+    zarodivaNotification->Show();
     if (skinUnlockNotification) {
         skinUnlockNotification->Show();
     }

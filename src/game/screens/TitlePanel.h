@@ -33,6 +33,9 @@ private:
     void ChooseSkinButton();
     Routine Show();
     void BringInSideButtons();
+    void OfferIsland();
+    void BringInIslandButton();
+    void EnterIsland();
     Routine BringInChallengeButton();
 
     Ref<QuarryUtilities::AbstractUGUIText> currentLevelText;
@@ -44,8 +47,13 @@ private:
     Ref<NotiifcationMark> challengeNotification;
     std::vector<Ref<Wicker::ButtonParts>> transSkinViewerButtons;  ///< One for each layout.
     std::vector<Ref<NotiifcationMark>> skinUnlockNotifications;
+    std::vector<Ref<Wicker::ButtonParts>> zarodivaButtons;
+    Ref<NotiifcationMark> zarodivaNotification;
+    Ref<SceneObject> zarodivaLoadPanel;
+    int zarodivaStartLevel = 5;
 
     int skinButtonType = 1;
+    Ref<Wicker::ButtonParts> zarodivaButton;
     Ref<Wicker::ButtonParts> transSkinViewerButton;
     Ref<NotiifcationMark> skinUnlockNotification;
 };
