@@ -206,6 +206,24 @@ TEST_F(SkinsTest, ABoughtSkinIsWornOnTheStageAndKept) {
     EXPECT_EQ(Number("coins"), 100);
 }
 
+TEST_F(SkinsTest, AStageIsClearedInEverySkin) {
+    for (int id = 1; id < 12; ++id) {
+        SCOPED_TRACE(id);
+        DriverOptions options;
+        options.level = 2;
+        Launch(std::move(options));
+        Play("advance");
+        for (const SkinGroup group : {SkinGroup::Plug, SkinGroup::Background, SkinGroup::Phone}) {
+            if (const SkinInfo* skin = SkinDataManager::Instance().GetInfo(group, id)) {
+                EXPECT_TRUE(Wardrobe::Thumbnail(*skin));
+                Wardrobe::Grant(group, *skin);
+            }
+        }
+        Play(fmt::format("drag 0 0; wait 3; shot /tmp/sks/w{:02}.png", id));  // TMP
+        Play("solve");
+    }
+}
+
 TEST_F(SkinsTest, PricesStepUpUntilThePageIsSoldOut) {
     OpenViewer(20000, R"({"is_stepup_skinprice": true, "skin_button_type": 0})");
     Play("press Tab1");
