@@ -38,21 +38,6 @@ protected:
 
 constexpr std::string_view FirstPlugStartsIn = R"({"plugData": [{"PlugIndex": 0, "SocketIndex": 0}]})";
 
-TEST_F(Appliances, EveryStageSurvivesARetryInMidActionAndIsClearedAfterAPan) {
-    Launch();
-    std::vector<std::string> stages;
-    for (const auto& stage : Assets::Load<StageDataPack>("Stages/Packs/Appliances")->Stages) {
-        stages.emplace_back(stage->ShortName());
-    }
-    for (const std::string& stage : stages) {
-        SCOPED_TRACE(stage);
-        Begin(stage);
-        Play(Stage().solution.front() + "; press Retry; wait 0.1");
-        EXPECT_FALSE(IsHeard("Fan") || IsHeard("Mixer"));
-        EXPECT_NO_THROW(Play("advance; solve; advance; solve"));
-    }
-}
-
 TEST_F(Appliances, APlugThatStartsInASocketWorksAsIfJustPluggedIn) {
     Begin("104-breakfast", FirstPlugStartsIn);
     Play("wait 1");

@@ -46,27 +46,6 @@ protected:
     static bool IsDone(int index) { return StageGenerator::Instance()->CurrentStage->objects.at(index)->IsConnecting; }
 };
 
-TEST_F(Critters, EveryStageIsClearedAfterAPanAndCanBeRetriedInTheMiddleOfItsAction) {
-    Launch();
-    std::vector<std::string> names;
-    for (const AssetRef<StageData>& stage : Assets::Load<StageDataPack>("Stages/Packs/Critters")->Stages) {
-        names.push_back(stage->ShortName());
-    }
-    for (const std::string& name : names) {
-        SCOPED_TRACE(name);
-        EXPECT_NO_THROW({
-            Begin(name);
-            const StageData& stage = *StageGenerator::Instance()->CurrentStage;
-            Play((stage.blunder.empty() ? stage.solution : stage.blunder).front());
-            Play("press Retry; advance; wait 4");
-            EXPECT_EQ(Text("gameState"), "Ready");
-            Play("solve; advance");
-            EXPECT_GT(StageGenerator::Instance()->CurrentStageParent().Position().z, 0);
-            Play("solve");
-        });
-    }
-}
-
 TEST_F(Critters, AWallAheadHidesACableUntilItGoes) {
     SceneObject& wall = BeginWithAWallForCheese();
     Play("drag 1 1 via 4 -4; wait 3");

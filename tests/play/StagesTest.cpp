@@ -37,6 +37,18 @@ protected:
         EXPECT_GE(dealt, Hands);
     }
 
+    /// Plays the lines on a fresh attempt, and gives up while what the last one began is still going on.
+    void RetryAfter(std::span<const std::string> lines) {
+        Play("down 1 1; up; wait 0.1; press Retry; advance");
+        for (const std::string& line : lines) {
+            Play(line);
+        }
+        if (Text("gameState") == "InGame") {
+            Play("press Retry");
+        }
+        Play("advance; wait 3");
+    }
+
     static std::ptrdiff_t SoundingSources() {
         return std::ranges::count_if(Scene::Current().FindComponents<AudioSource>(Search::All),
                                      &AudioSource::IsPlaying);
@@ -58,21 +70,13 @@ TEST_P(EveryStage, WaitsWhenLeftAloneAndARetryInMidActionLeavesNothingBehind) {
         ASSERT_EQ(Text("gameState"), "InGame");
         const std::ptrdiff_t sounding = SoundingSources();
 
-        const std::vector<std::string> lines = stage.solution;
-        for (size_t cut = 0; cut < lines.size(); ++cut) {
-            if (!lines[cut].starts_with("drag")) {
-                continue;
+        for (const std::vector<std::string>& lines : {stage.solution, stage.blunder}) {
+            for (auto cut = lines.begin(); cut != lines.end(); ++cut) {
+                if (cut->starts_with("drag")) {
+                    RetryAfter({lines.begin(), cut + 1});
+                    EXPECT_LE(SoundingSources(), sounding) << "after " << *cut;
+                }
             }
-            Play("down 1 1; up; wait 0.1; press Retry; advance");
-            for (size_t i = 0; i <= cut; ++i) {
-                Play(lines[i]);
-            }
-            Play("wait 0.2");
-            if (Text("gameState") == "InGame") {
-                Play("press Retry");
-            }
-            Play("advance; wait 3");
-            EXPECT_LE(SoundingSources(), sounding) << "after " << lines[cut];
         }
     });
 }

@@ -41,18 +41,6 @@ TEST_F(Machines, ThePhoneCannotBeChargedWithoutThem) {
     }
 }
 
-TEST_F(Machines, EachStageOutlivesARetryInMidActionAndIsClearedAgainAfterAPan) {
-    Launch();
-    std::vector<std::pair<std::string, std::string>> firstMoves;
-    for (const auto& stage : Assets::Load<StageDataPack>("Stages/Packs/Machines")->Stages) {
-        firstMoves.emplace_back(stage->ShortName(), stage->solution.front());
-    }
-    for (const auto& [stage, firstMove] : firstMoves) {
-        Open(stage);
-        EXPECT_NO_THROW(Play(firstMove + "; press Retry; advance; solve; advance; solve")) << stage;
-    }
-}
-
 TEST_F(Machines, TheArmHandsItsCatchBackToTheStage) {
     for (const char* name : {"Props/IronBlock", "Powered/Toaster", "Powered/TreasureBox"}) {
         SCOPED_TRACE(name);
