@@ -101,8 +101,6 @@ TEST_F(Critters, AChestPaysOnce) {
 TEST_F(Critters, AChestGivesAPieceInPlaceOfCoinsAndItsListenerGoesWithIt) {
     Begin("164-treasure-chest");
     MyGameManager::Instance()->IsAvailablePuzzle = true;
-    StageGenerator::Instance()->PuzzlePrefab =
-        Assets::Make<Template>(Json::Parse(R"({"name": "Piece", "children": [{"name": "MoveRoot"}]})"));
     auto& rewardWindow = UIManager::Instance()->showPhoneSkinWindowEvent;
     Play("drag 0 0; wait 1; press Retry; advance");
     EXPECT_FALSE(rewardWindow.HasListeners());

@@ -1,5 +1,6 @@
 #include "engine/assets/Preferences.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/collection/PuzzlePanel.h"
 #include "game/loop/MyGameManager.h"
 #include "game/roulette/Rulet.h"
 #include "game/skins/SkinDataManager.h"
@@ -69,9 +70,13 @@ protected:
         driver->WaitUntil([&] { return CanPress(button); }, 20, "the prize");
         const RuletElement& sector = UnderPointer(Wheel(wheelName));
         const bool isSkin = sector.Info->rewardType == RuletElement::RewardType::Skin;
-        const std::int64_t coins = Number("coins") + (isSkin ? 0 : sector.Info->Num);
+        const bool isPiece = sector.Info->rewardType == RuletElement::RewardType::Puzzle;
+        const std::int64_t coins = Number("coins") + (isSkin || isPiece ? 0 : sector.Info->Num);
         const int plug = isSkin ? sector.rewardSkinInfo->id : Worn(SkinGroup::Plug);
         needsVideo ? Watch(button) : Tap(button);
+        if (isPiece) {
+            Tap("Next");
+        }
         Play("wait 0.1");
         EXPECT_EQ(Number("coins"), coins);
         EXPECT_EQ(Worn(SkinGroup::Plug), plug);
@@ -90,7 +95,8 @@ TEST_F(SkinsTest, TheBonusWheelPaysEachOfItsPrizesOnceAndThenCloses) {
     EXPECT_NE(plug, 0);
     Launch();
     EXPECT_EQ(Worn(SkinGroup::Plug), plug);
-    EXPECT_EQ(Number("coins"), 200 + 1000 + 400 + 500 + 300);
+    EXPECT_EQ(Number("coins"), 200 + 1000 + 500 + 300);
+    EXPECT_TRUE(PuzzlePanel::Instance().HasNotCheckedPuzzle());
 }
 
 TEST_F(SkinsTest, AFreeSpinComesFirstAndADeclinedPrizeEndsTheSeries) {

@@ -9,9 +9,11 @@
 #include "game/bonus/BonusTimeManager.h"
 #include "game/camera/CameraSettings.h"
 #include "game/challenge/ChallengeManager.h"
+#include "game/collection/PuzzlePanel.h"
 #include "game/loop/MyAnalyticsManager.h"
 #include "game/loop/PositiveWordDisplayer.h"
 #include "game/loop/UIManager.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerFacade.h"
 #include "game/roulette/RuletPanel.h"
 #include "game/screens/StageClearPanel.h"
@@ -265,6 +267,11 @@ Routine MyGameManager::CelebrateWithinLevel() {
         const Ref<ChestSkinGetPanel> chestPanel = uiManager->GetChestSkinGetPanel();
         chestPanel->Activate();
         co_await chestPanel->SuggestGetSkin(true);
+    }
+    if (IsAvailablePuzzle && Player->Controller->GotPuzzle) {
+        uiManager->showPhoneSkinWindowEvent.Invoke();
+        co_await Seconds(PuzzlePanel::PieceFlightSeconds);
+        co_await PuzzlePanel::Instance().SuggestGetPuzzle();
     }
 }
 

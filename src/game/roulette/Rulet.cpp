@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Template.h"
+#include "game/collection/PuzzlePanel.h"
 #include "utility/routines/QBUtilities.h"
 
 namespace Cordial {
@@ -52,7 +53,8 @@ void Rulet::ReMake() {
         elementParent->Children().back()->DestroyNow();
     }
     if (replacePuzzleIdx >= 0 && replacePuzzleIdx < std::ssize(elementsInfo)) {
-        elementsInfo[replacePuzzleIdx].rewardType = typeBeforeRepPuzzle;
+        elementsInfo[replacePuzzleIdx].rewardType =
+            PuzzlePanel::HasPieceToGive() ? RuletElement::RewardType::Puzzle : typeBeforeRepPuzzle;
     }
     std::vector<int> weights;
     std::ranges::transform(elementsInfo, std::back_inserter(weights), &RuletElement::ElementInfo::Priority);

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Text.h"
 #include "game/ads/RewardButton.h"
+#include "game/collection/PuzzlePanel.h"
 #include "game/screens/LanguageTranslater.h"
 #include "game/screens/ScreenEffects.h"
 #include "game/skins/Wardrobe.h"
@@ -85,6 +86,10 @@ Routine RuletRewardWindow::ShowAnimation(bool needAd) {
 Routine RuletRewardWindow::Pay() {
     if (info->rewardType == RewardType::Skin) {
         Wardrobe::Grant(SkinGroup::Plug, *skinInfo);
+        co_return;
+    }
+    if (info->rewardType == RewardType::Puzzle && PuzzlePanel::HasPieceToGive()) {
+        co_await PuzzlePanel::Instance().SuggestGetPuzzle();
         co_return;
     }
     // The presenter may call back after this routine has been stopped.

@@ -8,8 +8,11 @@
 #include "game/ads/MyAdManager.h"
 #include "game/bonus/BonusTimeManager.h"
 #include "game/challenge/ChallengeManager.h"
+#include "game/collection/PuzzlePanel.h"
 #include "game/loop/MyGameManager.h"
 #include "game/loop/UIManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerFacade.h"
 #include "game/roulette/RuletPanel.h"
 #include "game/screens/NotificationAnimation.h"
 #include "game/screens/ScreenEffects.h"
@@ -153,7 +156,7 @@ bool StageClearPanel::WillPointMax() const {
 }
 
 Routine StageClearPanel::Celebrate() {
-    isHandingOutReward = Game().skinInfoInGetStage != nullptr;
+    isHandingOutReward = Game().skinInfoInGetStage || Game().Player->Controller->GotPuzzle;
     co_await Seconds(FirstBurstDelay);
     particles[0]->Play();
     co_await Seconds(SecondBurstDelay);
@@ -168,6 +171,13 @@ Routine StageClearPanel::Celebrate() {
 
 Routine StageClearPanel::ShowPhoneSkinWindow() {
     UIManager::Instance()->showPhoneSkinWindowEvent.Invoke();
+    if (Game().Player->Controller->GotPuzzle) {
+        if (PuzzlePanel::HasPieceToGive()) {
+            co_await Seconds(PuzzlePanel::PieceFlightSeconds);
+            co_await PuzzlePanel::Instance().SuggestGetPuzzle(true);
+        }
+        co_return;
+    }
     const float alpha = image->Alpha();
     image->SetAlpha(image->DefaultAlpha());
     image->Owner().SetActive(true);

@@ -6,9 +6,13 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "game/challenge/ChallengeManager.h"
+#include "game/collection/PuzzlePanel.h"
+#include "game/loop/MyGameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/stage/MyRope.h"
 #include "game/stage/Plug.h"
+#include "game/stage/StageGenerator.h"
 #include "utility/core/TagName.h"
 #include "utility/easing/Easing.h"
 #include "utility/feedback/AudioManager.h"
@@ -26,6 +30,23 @@ constexpr float DrawInSeconds = 0.3f;
 constexpr float SecondsBeforeFalling = 0.5f;
 constexpr Vec3 FacePosition{0, 0.86f, 0};
 constexpr Vec3 UnpluggedOffset{0, 0, -1};
+constexpr Vec3 PiecePosition{0, 0.5f, 0};
+constexpr float PieceScale = 12;
+constexpr int PieceStageOfLevel = 3;
+
+bool IsPuzzlePieceDue() {
+    const Ref<MyGameManager> game = MyGameManager::Existing();
+    if (!game || !game->IsAvailablePuzzle || StageGenerator::Instance()->GeneratedPuzzle) {
+        return false;
+    }
+    // A challenge's clock would run down behind the reveal.
+    if (ChallengeManager::Instance()->IsChallengeMode) {
+        return false;
+    }
+    const PuzzlePanel& collection = PuzzlePanel::Instance();
+    return collection.OnSocket() && game->CurrentLevel() >= collection.PuzzleStartLevel() &&
+           game->CurrentLevel() % MyGameManager::MaxStageIndex == PieceStageOfLevel;
+}
 
 }  // namespace
 
@@ -63,6 +84,9 @@ void PlugSocket::Init() {
         piece->Destroy();
     }
     PlugIn(DefaultConnectPlug);
+    if (!DefaultConnectPlug && IsPuzzlePieceDue()) {
+        PlacePuzzlePiece();
+    }
 
     const SceneObject* parent = Owner().Parent();
     MyRope* cable = parent ? parent->GetComponentInChildren<MyRope>(Search::All) : nullptr;
@@ -124,6 +148,14 @@ void PlugSocket::DrawIn(Plug& plug) {
     } else {
         closeIn(1);
     }
+}
+
+void PlugSocket::PlacePuzzlePiece() {
+    StageGenerator& generator = *StageGenerator::Instance();
+    generator.GeneratedPuzzle = true;
+    puzzleObj = Instantiate(*generator.PuzzlePrefab, {.parent = &Owner(), .position = PiecePosition});
+    puzzleObj->SetLocalScale(Vec3(PieceScale));
+    puzzleObj->SetRotation(NoRotation);
 }
 
 void PlugSocket::CollectPuzzlePiece() {

@@ -40,6 +40,7 @@ protected:
 
 private:
     void OnTouchedBy(const SceneObject& other);
+    void PlacePuzzlePiece();
     void CollectPuzzlePiece();
 
     bool useGravity = false;  ///< It falls once something disturbs it.

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "game/camera/CameraSettings.h"
+#include "game/collection/PuzzlePanel.h"
 #include "game/loop/MyGameManager.h"
 #include "game/loop/UIManager.h"
 #include "game/player/PlayerController.h"
@@ -30,10 +31,6 @@ constexpr float FlightSeconds = 0.8f;
 constexpr float ShownDistance = 18;  ///< From the camera.
 constexpr Vec3 ShownAngles{20.2f, -30.6f, -11.5f};
 
-bool HasPieceToGive() {
-    return MyGameManager::Instance()->IsAvailablePuzzle && StageGenerator::Instance()->PuzzlePrefab;
-}
-
 }  // namespace
 
 void TreasureBox::Describe(Fields& fields) {
@@ -51,7 +48,7 @@ void TreasureBox::OnConnected() {
     if (std::exchange(isOpen, true)) {
         return;
     }
-    isPuzzle = HasPieceToGive();
+    isPuzzle = PuzzlePanel::HasPieceToGive();
     if (!isPuzzle) {
         OpenLid();
     }
@@ -68,7 +65,7 @@ void TreasureBox::OpenLid() {
 }
 
 void TreasureBox::PresentItem() {
-    if (!isPuzzle || !HasPieceToGive()) {
+    if (!isPuzzle || !PuzzlePanel::HasPieceToGive()) {
         PresentCoins();
         return;
     }

@@ -1,0 +1,228 @@
+#include "engine/animation/Tween.h"
+#include "engine/assets/Fields.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "game/ads/MyAdManager.h"
+#include "game/ads/RewardLoadIcon.h"
+#include "game/collection/PuzzlePanel.h"
+#include "game/loop/MyGameManager.h"
+#include "game/loop/UIManager.h"
+#include "game/skins/windows/ChestSkinGetPanel.h"
+#include "utility/coins/MyUserDataManager.h"
+#include "utility/feedback/AudioManager.h"
+#include "utility/feedback/MomentParticle.h"
+#include "utility/math/RandomUtil.h"
+
+namespace Cordial {
+
+using namespace QuarryUtilities;
+
+namespace {
+
+constexpr int PictureCoins = 300;
+constexpr float DropHeight = 450;
+constexpr float OpeningScale = 0.25f;
+constexpr float HoveringScale = 1.15f;
+constexpr float PressedScale = 0.9f;
+constexpr float CompletedVolume = 0.3f;
+
+// Seconds, in the order in which they pass.
+constexpr float FadeInSeconds = 0.15f;
+constexpr float GrowSeconds = 0.25f;
+constexpr float PauseSeconds = 0.3f;
+constexpr float DropSeconds = 0.5f;
+constexpr float PressSeconds = 0.2f;
+constexpr float ChoiceDelay = 0.5f;
+constexpr float FadeOutSeconds = 0.25f;
+
+}  // namespace
+
+void PuzzlePanel::DescribeReveal(Fields& fields) {
+    fields.Require("getPanel", getPanel).Require("contentsGroup", contentsGroup).Require("getRootTf", getRootTf);
+    fields.Require("getEffect", getEffect).Require("pieceMaskOrigs", pieceMaskOrigs);
+    fields.Require("getPuzzleImg", getPuzzleImg).Require("getPuzzleMaskImg", getPuzzleMaskImg);
+    fields.Require("getPieceImg", getPieceImg).Require("getPieceMaskImg", getPieceMaskImg);
+    fields.Require("getContinueButton", getContinueButton).Require("getAnotherButton", getAnotherButton);
+    fields.Require("getCoinButton", getCoinButton).Require("getRewardLoad", getRewardLoad);
+    fields.Add("getPieceSpace", getPieceSpace);
+}
+
+bool PuzzlePanel::GetRandomPuzzlePiece(Action<> onEndGet, RevealOptions options) {
+    const std::optional<PieceAddress> piece = GetRandomFillablePuzzle();
+    if (piece) {
+        options.additive = false;
+        OnGetPiece(*piece, std::move(onEndGet), options);
+    }
+    return piece.has_value();
+}
+
+Routine PuzzlePanel::SuggestGetPuzzle(bool endsBeforeHide) {
+    if (GetRandomPuzzlePiece({}, {.invokeBeforeHide = endsBeforeHide})) {
+        co_await Until([this] { return endGetPuzzle; });
+    }
+}
+
+void PuzzlePanel::OnGetPiece(PieceAddress piece, Action<> onHidden, RevealOptions options) {
+    Interactable = endGetPuzzle = false;
+    revealedPiece = piece;
+    revealOptions = options;
+    onRevealHidden = std::move(onHidden);
+    StartRoutine(Reveal());
+}
+
+SceneObject& PuzzlePanel::PieceHolder() const {
+    return *getPieceMaskImg->Owner().Parent();
+}
+
+Routine PuzzlePanel::Reveal() {
+    SceneObject& piece = PieceHolder();
+    const Vec2 place = PoisePiece();
+    for (const Ref<Button>& button : {getContinueButton, getAnotherButton, getCoinButton}) {
+        button->Owner().SetActive(false);
+    }
+    getPuzzleMaskImg->sprite = GetMaskSprite(GetPuzzleFilledPos(revealedPiece));
+    if (!revealOptions.additive) {
+        co_await OpenGetPanel();
+    }
+
+    Tween::Turn(piece, {0, 0, -360}, DropSeconds).SetEase(Ease::OutCubic);
+    Tween::LocalMoveY(piece, place.y, DropSeconds).SetEase(Ease::OutCubic);
+    co_await Tween::Scale(piece, HoveringScale, DropSeconds).SetEase(Ease::OutSine).Finished();
+    SavePuzzleFilledPos(revealedPiece, revealedPiece.position, true);
+    SavePuzzleNotChecked(revealedPiece, true);
+    co_await Seconds(PauseSeconds);
+
+    co_await Tween::Scale(piece, PressedScale, PressSeconds).SetEase(Ease::OutSine).Finished();
+    piece.SetSiblingIndex(0);
+    getEffect->Play();
+    AudioManager::Instance()->PlayOneShot("Completed", CompletedVolume, 1);
+    co_await Tween::Scale(piece, 1.0f, PressSeconds).SetEase(Ease::InOutSine).Finished();
+    getPuzzleMaskImg->sprite = GetMaskSprite(GetPuzzleFilledPos(revealedPiece));
+    piece.SetLocalScale(Vec3(0));
+
+    co_await Seconds(ChoiceDelay);
+    ShowChoices();
+}
+
+Vec2 PuzzlePanel::PoisePiece() {
+    const auto [row, column] = std::div(revealedPiece.position, PiecesPerSide);
+    const Vec2 place = Vec2(column - 1, 1 - row) * getPieceSpace;
+    SceneObject& piece = PieceHolder();
+    piece.SetLocalScale(Vec3(0));
+    piece.SetLocalPosition({place.x, place.y + DropHeight, 0});
+    piece.SetLocalRotation(NoRotation);
+    piece.SetSiblingIndex(piece.Parent()->ChildCount() - 1);
+    getEffect->Owner().SetLocalPosition({place, 0});
+    // The outline spans the whole picture, so this brings its piece to the middle of the holder.
+    getPieceMaskImg->Owner().SetLocalPosition({-place, 0});
+    getPieceMaskImg->sprite = pieceMaskOrigs.at(revealedPiece.position);
+    return place;
+}
+
+Routine PuzzlePanel::OpenGetPanel() {
+    getPuzzleImg->sprite = categoryPuzzles.at(revealedPiece.category).puzzles.at(revealedPiece.puzzle);
+    getPieceImg->sprite = getPuzzleImg->sprite;
+    getPanel->alpha = contentsGroup->alpha = 1;
+    CanvasGroup& fading = revealOptions.showBGImmediate ? *contentsGroup : *getPanel;
+    fading.alpha = 0;
+    getRootTf->SetLocalScale(Vec3(OpeningScale));
+    getPanel->Owner().SetActive(true);
+    Tween::Fade(fading, 1, FadeInSeconds);
+    co_await Tween::Scale(*getRootTf, 1.0f, GrowSeconds).SetEase(Ease::OutSine).Finished();
+    co_await Seconds(PauseSeconds);
+}
+
+void PuzzlePanel::ShowChoices() {
+    const bool isComplete = GetFillablePos(revealedPiece).empty();
+    getCoinButton->Owner().SetActive(isComplete);
+    getContinueButton->Owner().SetActive(!isComplete);
+    if (!isComplete && !revealOptions.additive) {
+        getAnotherButton->Owner().SetActive(true);
+        getRewardLoad->Refresh();
+    }
+    Interactable = true;
+}
+
+void PuzzlePanel::GetOnClick(RevealChoice choice) {
+    if (!std::exchange(Interactable, false)) {
+        return;
+    }
+    switch (choice) {
+    case RevealChoice::Continue: HideGetPanel(); break;
+    case RevealChoice::Another: OfferAnotherPiece(); break;
+    case RevealChoice::Coins:
+        MyUserDataManager::Instance()->PresentCoin(
+            PictureCoins, [self = Ref(this)] { self->StartRoutine(self->AfterPictureCoins()); });
+        break;
+    }
+}
+
+void PuzzlePanel::OfferAnotherPiece() {
+    const std::vector<int> positions = GetFillablePos(revealedPiece);
+    if (positions.empty()) {
+        HideGetPanel();
+        return;
+    }
+    if (!getRewardLoad->IsReady()) {
+        Interactable = true;
+        return;
+    }
+    MyAdManager::Instance().ShowRewardVideo(
+        "GetMorePuzzle",
+        [self = Ref(this), positions] {
+            self->OnGetPiece({self->revealedPiece, RandomUtil::GetRandomValue(positions)}, self->onRevealHidden,
+                             {.additive = true, .keepBGOnHide = self->revealOptions.keepBGOnHide});
+        },
+        [self = Ref(this)] {
+            Log::Debug("Reward Failure");
+            self->getRewardLoad->Refresh();
+            self->Interactable = true;
+        });
+}
+
+Routine PuzzlePanel::AfterPictureCoins() {
+    co_await Seconds(PauseSeconds);
+    const bool lacksPieces =
+        std::ranges::count(GetFillablePuzzles(), revealedPiece.category, &PuzzleAddress::category) > 0;
+    co_await (lacksPieces ? CloseGetPanel() : GiveCategorySkin());
+}
+
+Routine PuzzlePanel::GiveCategorySkin() {
+    MyGameManager::Instance()->skinInfoInGetStage = &RewardOf(revealedPiece.category);
+    co_await FadeOutGetPanel(getPanel);
+    const Ref<ChestSkinGetPanel> screen = UIManager::Instance()->GetChestSkinGetPanel();
+    screen->Activate();
+    co_await screen->SuggestGetSkin(false);
+    EndReveal();
+}
+
+void PuzzlePanel::HideGetPanel() {
+    StartRoutine(CloseGetPanel());
+}
+
+Routine PuzzlePanel::CloseGetPanel() {
+    const RevealOptions options = revealOptions;
+    if (options.invokeBeforeHide) {
+        EndReveal();
+    }
+    co_await FadeOutGetPanel(options.keepBGOnHide ? contentsGroup : getPanel);
+    if (!options.invokeBeforeHide) {
+        EndReveal();
+    }
+}
+
+Routine PuzzlePanel::FadeOutGetPanel(Ref<CanvasGroup> group) {
+    co_await Tween::Fade(*group, 0, FadeOutSeconds).Finished();
+    getPanel->Owner().SetActive(false);
+    DestroyGeneratedResources();
+}
+
+void PuzzlePanel::EndReveal() {
+    endGetPuzzle = true;
+    if (const Action<> callback = std::exchange(onRevealHidden, {})) {
+        callback();
+    }
+}
+
+}  // namespace Cordial

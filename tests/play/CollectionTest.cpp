@@ -1,0 +1,149 @@
+#include "game/collection/PuzzlePanel.h"
+#include "game/progress/VNDataManager.h"
+#include "game/skins/SkinDataManager.h"
+#include "game/stage/PlugSocket.h"
+#include "game/stage/StageData.h"
+#include "game/stage/StageGenerator.h"
+#include "platform/services/AdMediationService.h"
+#include "support/GameTest.h"
+
+#include <ranges>
+
+namespace Cordial {
+namespace {
+
+using enum VNDataManager::DataType;
+using testing::ElementsAre;
+
+const std::string Full = "111111111";
+const std::string FullCategory = Full + Full + Full;
+
+/// Finding pieces and looking at them, by touches.
+class CollectionTest : public GameTest {
+protected:
+    static constexpr const char* Plain = "001-first-plug";
+    static constexpr const char* Chest = "164-treasure-chest";
+
+    void Begin(int level, const char* stage, const std::string& filled = "") {
+        Launch({.level = level, .stage = stage});
+        VNDataManager::Instance().SaveData(PuzzleFilledPos, filled);
+        Play("advance; wait 1");
+    }
+
+    /// Everything is collected but what the first category lacks.
+    static std::string AllBut(const std::string& first) { return first + "." + FullCategory + "." + FullCategory; }
+
+    static auto Pieces() {
+        return std::ranges::count(VNDataManager::Instance().LoadDataStr(PuzzleFilledPos) | std::views::join, '1');
+    }
+
+    static auto PiecesOnSockets() {
+        return std::ranges::count_if(StageGenerator::Instance()->CurrentStage->sockets,
+                                     [](const Ref<PlugSocket>& socket) { return socket->puzzleObj.Get() != nullptr; });
+    }
+
+    void Await(const std::string& button) {
+        driver->WaitUntil([&] { return CanPress(button); }, 20, button);
+    }
+};
+
+TEST_F(CollectionTest, SavesGrowOnlyAsFarAsNeededAndTheLockedCategoryGetsNothing) {
+    Begin(1, Plain);
+    PuzzlePanel& collection = PuzzlePanel::Instance();
+    collection.SavePuzzleFilledPos({1, 2}, 4, true);
+    collection.SavePuzzleNotChecked({1, 2}, true);
+    EXPECT_THAT(VNDataManager::Instance().LoadDataStr(PuzzleFilledPos),
+                ElementsAre("", std::string(18, '0') + "000010000"));
+    EXPECT_THAT(VNDataManager::Instance().LoadDataStr(PuzzleFilledNotCheck), ElementsAre("", "001"));
+    EXPECT_FLOAT_EQ(collection.GetCategoryProgress(1), 1.0f / 27);
+    EXPECT_EQ(collection.GetFillablePuzzles().size(), 9U);
+
+    VNDataManager::Instance().SaveData(PuzzleFilledPos, AllBut(FullCategory));
+    EXPECT_FALSE(collection.GetRandomFillablePuzzle());
+}
+
+TEST_F(CollectionTest, OneSocketHasAPieceOnEveryThirdStageFromTheThirdLevelOn) {
+    for (const auto& [level, pieces] : {std::pair{7, 0}, {10, 0}, {11, 1}, {12, 0}, {15, 1}}) {
+        Begin(level, "004-full-strip");
+        EXPECT_EQ(PiecesOnSockets(), pieces) << level;
+    }
+    LaunchTuned(R"({"is_available_puzzle": false})", {.level = 11});
+    Play("advance; wait 1");
+    EXPECT_EQ(PiecesOnSockets(), 0);
+    EXPECT_FALSE(CanPress("Puzzles"));
+}
+
+TEST_F(CollectionTest, ASocketsPieceIsPlacedAVideoAddsOneMoreAndBothAreKept) {
+    Begin(11, Plain);
+    Play("solve");
+    Await("GetMorePuzzle");
+    EXPECT_EQ(Pieces(), 1);
+    auto& ads = dynamic_cast<Platform::LocalAdMediation&>(Runtime::Host().Service<Platform::AdMediationService>());
+    ads.failsShows = true;
+    Play("press GetMorePuzzle; wait 5");
+    EXPECT_EQ(Pieces(), 1);
+    ads.failsShows = false;
+    Play("press GetMorePuzzle; wait 2.5; press CloseAd; wait 0.3");
+    Await("Next");
+    EXPECT_FALSE(CanPress("GetMorePuzzle"));
+    Play("advance");
+
+    Launch();
+    EXPECT_EQ(Number("level"), 12);
+    EXPECT_EQ(Pieces(), 2);
+    EXPECT_TRUE(PuzzlePanel::Instance().HasNotCheckedPuzzle());
+}
+
+TEST_F(CollectionTest, AChestCompletesAPictureWhichPaysOnceBeforeTheLevelsOwnScreen) {
+    Begin(12, Chest, AllBut("111101111" + Full + "111101111"));
+    Play("solve");
+    Await("Collect");
+    EXPECT_FALSE(CanPress("Next"));
+    Play("press Collect; press Collect");
+    Await("Next");
+    EXPECT_TRUE(Shows("COMPLETED!"));
+    EXPECT_EQ(Number("coins"), 300);
+    EXPECT_FALSE(Wicker::SkinDataManager::Instance().IsUnlocked(SkinGroup::Phone, 9));
+}
+
+TEST_F(CollectionTest, TheLastPieceOfACategoryWinsItsPhoneOnAnyStageOfALevel) {
+    for (const auto& [level, stage, filled, phone] :
+         {std::tuple{11, Plain, AllBut(Full + Full + "011111111"), 9},
+          {12, Chest, FullCategory + "." + FullCategory + ".111111110" + Full + Full, 11}}) {
+        Begin(level, stage, filled);
+        Play("solve; advance");
+        Launch();
+        EXPECT_EQ(Wicker::SkinDataManager::Instance().GetCurrentSkinInfo(SkinGroup::Phone)->id, phone);
+        EXPECT_EQ(Number("level"), level + 1);
+    }
+}
+
+TEST_F(CollectionTest, WithEveryPieceFoundAChestPaysCoinsAndNothingWaits) {
+    Begin(11, Chest, AllBut(FullCategory));
+    Play("solve; advance");
+    EXPECT_EQ(Number("coins"), 100);
+    EXPECT_FALSE(PuzzlePanel::Instance().HasNotCheckedPuzzle());
+}
+
+TEST_F(CollectionTest, TheTitleOpensTheListsAndLookingAtACategoryClearsItsMarks) {
+    Begin(8, Plain);
+    EXPECT_FALSE(CanPress("Puzzles"));
+    Begin(9, Plain, "." + Full + "110000000");
+    PuzzlePanel::Instance().SavePuzzleNotChecked({1, 1}, true);
+    Play("press Puzzles; wait 0.5");
+    EXPECT_TRUE(Shows("40%"));
+    Play("press Category4; wait 0.5; press Category1; wait 0.5; press Back; wait 0.5");
+    EXPECT_TRUE(PuzzlePanel::Instance().HasNotCheckedPuzzle());
+
+    Play("press Category2; wait 0.5");
+    EXPECT_TRUE(Shows("Lighthouse"));
+    EXPECT_FALSE(PuzzlePanel::Instance().HasNotCheckedPuzzle());
+    EXPECT_FALSE(Shows("Campfire"));
+    Play("down 270 50; move 270 400; move 270 800; up; wait 2");
+    EXPECT_TRUE(Shows("Campfire"));
+    EXPECT_EQ(Text("gameState"), "Ready");
+    Play("advance; solve");
+}
+
+}  // namespace
+}  // namespace Cordial
