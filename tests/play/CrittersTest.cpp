@@ -91,6 +91,7 @@ TEST_F(Critters, AWalkingMouseWaitsAtAShutDoorAndGoesOnWhenItOpens) {
 
 TEST_F(Critters, AChestPaysOnce) {
     Begin("164-treasure-chest");
+    MyGameManager::Instance()->IsAvailablePuzzle = false;
     Play("drag 0 0");
     EXPECT_FALSE(IsDone(0));
     Play("wait 3; drop 0 -5 -2; drag 0 0; wait 3");

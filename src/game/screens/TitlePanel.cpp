@@ -1,10 +1,11 @@
 #include "game/screens/TitlePanel.h"
+
+#include "engine/assets/Fields.h"
 #include "framework/core/MainThreadActionContainer.h"
 #include "framework/core/MonoBehaviourExtensions.h"
 #include "framework/storage/PlayerPrefs.h"
-
-#include "engine/assets/Fields.h"
 #include "game/challenge/ChallengeManager.h"
+#include "game/collection/PuzzlePanel.h"
 #include "game/loop/MyGameManager.h"
 #include "game/screens/NotiifcationMark.h"
 #include "game/skins/SkinDataManager.h"
@@ -37,10 +38,21 @@ constexpr int ChallengeButtonLevel = 7;
 constexpr Slide ChallengeButtonSlide{{215, -234}, {65, -234}};
 constexpr float SlideSeconds = 0.5f;
 constexpr std::array<Slide, 2> SkinButtonSlides{{{{250, -388}, {100, -388}}, {{0, -90}, {150, -90}}}};
-constexpr std::array<Slide, 2> IslandButtonSlides{{{{0, -90}, {150, -90}}, {{0, -250}, {150, -250}}}};
-constexpr size_t IslandButtonVariant = 1;
+constexpr float ColumnTop = -90;
+constexpr float ColumnStep = -160;
+constexpr float ColumnInset = 150;
+constexpr size_t ButtonVariant = 1;
 constexpr float IslandLoadDelay = 0.5f;
 constexpr std::string_view EnteredIslandKey = "EnteredZarodiva";
+constexpr std::string_view EnteredPuzzleKey = "EnteredPuzzle";
+
+void BringIntoColumn(Wicker::ButtonParts& button, NotiifcationMark& badge, int row) {
+    const float y = ColumnTop + ColumnStep * static_cast<float>(row);
+    button.Initialize();
+    button.Activate();
+    badge.Show();
+    button.MovePosition({0, y}, {ColumnInset, y}, SlideSeconds);
+}
 
 bool CanBuySkin() {
     Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
@@ -56,6 +68,7 @@ void TitlePanel::Describe(Fields& fields) {
     GameStatePanel::Describe(fields);
     fields.Require("currentLevelText", currentLevelText).Require("stageIdText", stageIdText);
     fields.Require("startText", startText).Require("blackPanel", blackPanel).Require("loadingText", loadingText);
+    fields.Require("puzzleButtons", puzzleButtons).Require("puzzleNotification", puzzleNotification);
     fields.Require("challengeMenuOpenButton", challengeMenuOpenButton);
     fields.Require("challengeNotification", challengeNotification);
     fields.Add("transSkinViewerButtons", transSkinViewerButtons)
@@ -75,8 +88,12 @@ void TitlePanel::Awake() {
 void TitlePanel::AfterFetch() {
     const MyGameManager& game = *MyGameManager::Instance();
     startText->Owner().SetActive(game.DisplayTapToStartText);
+    puzzleButton = puzzleButtons.at(ButtonVariant);
+    if (game.IsAvailablePuzzle) {
+        OfferCollection();
+    }
     ChooseSkinButton();
-    zarodivaButton = zarodivaButtons.at(IslandButtonVariant);
+    zarodivaButton = zarodivaButtons.at(ButtonVariant);
     if (game.IsAvailableZarodiva) {
         OfferIsland();
     }
@@ -97,6 +114,7 @@ void TitlePanel::Activate() {
     if (transSkinViewerButton) {
         transSkinViewerButton->Deactivate();
     }
+    puzzleButton->Deactivate();
     challengeMenuOpenButton->Owner().SetActive(false);
     if (zarodivaButton) {
         zarodivaButton->Deactivate();
@@ -129,7 +147,7 @@ Routine TitlePanel::Show() {
     if (MyGameManager::Instance()->CurrentLevel() >= SideButtonLevel &&
         !ChallengeManager::Instance()->IsChallengeMode) {
         BringInSideButtons();
-        BringInIslandButton();
+        BringInFeatureButtons();
         StartRoutine(BringInChallengeButton());
     }
     co_await Seconds(StartTextDelay);
@@ -146,6 +164,29 @@ void TitlePanel::BringInSideButtons() {
     if (skinButtonType < std::ssize(SkinButtonSlides)) {
         const Slide& slide = SkinButtonSlides[skinButtonType];
         transSkinViewerButton->MovePosition(slide.from, slide.to, SlideSeconds);
+    }
+}
+
+void TitlePanel::OfferCollection() {
+    namespace PlayerPrefs = RoverAvizuv::IOUtility::PlayerPrefs;
+    puzzleButton->ResistEvent([this] {
+        PlayerPrefs::SaveEncryptedBool(EnteredPuzzleKey, true);
+        PuzzlePanel::Instance().PuzzleOnClick();
+        puzzleNotification->Show();
+    });
+    puzzleNotification->SetCondition([] {
+        return !PlayerPrefs::LoadEncryptedBool(EnteredPuzzleKey) || PuzzlePanel::Instance().HasNotCheckedPuzzle();
+    });
+}
+
+void TitlePanel::BringInFeatureButtons() {
+    const MyGameManager& game = *MyGameManager::Instance();
+    int row = skinButtonType == 0 ? 0 : 1;  // In the first layout the skin button stands on the other side.
+    if (game.IsAvailablePuzzle && game.CurrentLevel() >= PuzzlePanel::Instance().PuzzleStartLevel()) {
+        BringIntoColumn(*puzzleButton, *puzzleNotification, row++);
+    }
+    if (game.IsAvailableZarodiva && game.CurrentLevel() >= zarodivaStartLevel) {
+        BringIntoColumn(*zarodivaButton, *zarodivaNotification, row);
     }
 }
 
@@ -168,25 +209,12 @@ void TitlePanel::OfferIsland() {
         [] { return !RoverAvizuv::IOUtility::PlayerPrefs::LoadEncryptedBool(EnteredIslandKey); });
 }
 
-void TitlePanel::BringInIslandButton() {
-    const MyGameManager& game = *MyGameManager::Instance();
-    if (!game.IsAvailableZarodiva || game.CurrentLevel() < zarodivaStartLevel) {
-        return;
-    }
-    zarodivaButton->Initialize();
-    zarodivaButton->Activate();
-    zarodivaNotification->Show();
-    if (skinButtonType < std::ssize(IslandButtonSlides)) {
-        const Slide& slide = IslandButtonSlides[skinButtonType];
-        zarodivaButton->MovePosition(slide.from, slide.to, SlideSeconds);
-    }
-}
-
 void TitlePanel::EnterIsland() {
     zarodivaLoadPanel->SetActive(true);
     if (transSkinViewerButton) {
         transSkinViewerButton->Ignore();
     }
+    puzzleButton->Ignore();
     zarodivaButton->Ignore();
     RoverAvizuv::IOUtility::PlayerPrefs::SaveEncryptedBool(EnteredIslandKey, true);
     // Not on this panel, whose routines stop when it is hidden.
@@ -196,6 +224,7 @@ void TitlePanel::EnterIsland() {
 
 void TitlePanel::RefreshNotifications() {
     zarodivaNotification->Show();
+    puzzleNotification->Show();
     if (skinUnlockNotification) {
         skinUnlockNotification->Show();
     }

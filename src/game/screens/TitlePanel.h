@@ -34,15 +34,18 @@ private:
     Routine Show();
     void BringInSideButtons();
     void OfferIsland();
-    void BringInIslandButton();
     void EnterIsland();
     Routine BringInChallengeButton();
+    void OfferCollection();
+    void BringInFeatureButtons();
 
     Ref<QuarryUtilities::AbstractUGUIText> currentLevelText;
     Ref<QuarryUtilities::AbstractUGUIText> stageIdText;
     Ref<QuarryUtilities::AbstractUGUIText> startText;
     Ref<CanvasGroup> blackPanel;
     Ref<SceneObject> loadingText;
+    std::vector<Ref<Wicker::ButtonParts>> puzzleButtons;
+    Ref<NotiifcationMark> puzzleNotification;
     Ref<QuarryUtilities::UGUIButton> challengeMenuOpenButton;
     Ref<NotiifcationMark> challengeNotification;
     std::vector<Ref<Wicker::ButtonParts>> transSkinViewerButtons;  ///< One for each layout.
@@ -56,6 +59,7 @@ private:
     Ref<Wicker::ButtonParts> zarodivaButton;
     Ref<Wicker::ButtonParts> transSkinViewerButton;
     Ref<NotiifcationMark> skinUnlockNotification;
+    Ref<Wicker::ButtonParts> puzzleButton;
 };
 
 }  // namespace Cordial
