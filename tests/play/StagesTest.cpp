@@ -1,4 +1,6 @@
 #include "engine/assets/Fields.h"
+#include "game/skins/SkinDataManager.h"
+#include "framework/storage/PlayerPrefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
@@ -11,6 +13,8 @@ namespace {
 
 /// The stages are dealt out to so many tests, which run side by side.
 constexpr int Hands = 8;
+constexpr int PlugSkins = 9;
+constexpr int PhoneSkins = 12;
 
 class EveryStage : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -49,6 +53,19 @@ protected:
         Play("advance; wait 3");
     }
 
+    void ExpectAllWithinReach() const {
+        const Json state = driver->State();
+        for (const char* list : {"plugs", "sockets"}) {
+            for (const Json& thing : state[list].AsArray()) {
+                Vec2 at;
+                FromJson(thing["at"], at);
+                const Graphic* front = UiSystem::Current().Stack().HitTest(at);
+                EXPECT_TRUE(front && front->Owner().name == "TouchPanel")
+                    << thing.Dump() << " is off screen or covered";
+            }
+        }
+    }
+
     static std::ptrdiff_t SoundingSources() {
         return std::ranges::count_if(Scene::Current().FindComponents<AudioSource>(Search::All),
                                      &AudioSource::IsPlaying);
@@ -81,24 +98,23 @@ TEST_P(EveryStage, WaitsWhenLeftAloneAndARetryInMidActionLeavesNothingBehind) {
     });
 }
 
-TEST_P(EveryStage, IsInReachAndSolvedByAHesitantPlayerOnTallAndWideScreens) {
+TEST_P(EveryStage, IsInReachAndSolvedByAHesitantPlayerOnOtherScreensInOtherSkins) {
     for (const auto [width, height, seed] : {std::array{540, 1260, 2}, {768, 1024, 3}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         const auto check = [this](const StageData&) {
+            ExpectAllWithinReach();
             Play("down 1 1; up; wait 1.5");
-            const Json state = driver->State();
-            for (const char* list : {"plugs", "sockets"}) {
-                for (const Json& thing : state[list].AsArray()) {
-                    Vec2 at;
-                    FromJson(thing["at"], at);
-                    const Graphic* front = UiSystem::Current().Stack().HitTest(at);
-                    EXPECT_TRUE(front && front->Owner().name == "TouchPanel")
-                        << thing.Dump() << " is off screen or covered";
-                }
-            }
+            ExpectAllWithinReach();
             Play("solve 1.5");
         };
-        ForEach(check, {.game = {.width = width, .height = height, .seed = static_cast<std::uint32_t>(seed)}});
+        int turn = GetParam() + seed;
+        const auto wearNextSkins = [&turn] {
+            ++turn;
+            using RoverAvizuv::IOUtility::PlayerPrefs::SaveEncryptedObject;
+            SaveEncryptedObject("SkinData_Plug", Wicker::SkinData{SkinGroup::Plug, turn % PlugSkins});
+            SaveEncryptedObject("SkinData_Phone", Wicker::SkinData{SkinGroup::Phone, turn % PhoneSkins});
+        };
+        ForEach(check, {.game = {.width = width, .height = height, .seed = static_cast<std::uint32_t>(seed)}, .prepare = wearNextSkins});
     }
 }
 
