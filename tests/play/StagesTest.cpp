@@ -1,9 +1,9 @@
 #include "engine/assets/Fields.h"
-#include "game/skins/SkinDataManager.h"
-#include "framework/storage/PlayerPrefs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "framework/storage/PlayerPrefs.h"
+#include "game/skins/SkinDataManager.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageGenerator.h"
 #include "support/GameTest.h"
@@ -114,7 +114,8 @@ TEST_P(EveryStage, IsInReachAndSolvedByAHesitantPlayerOnOtherScreensInOtherSkins
             SaveEncryptedObject("SkinData_Plug", Wicker::SkinData{SkinGroup::Plug, turn % PlugSkins});
             SaveEncryptedObject("SkinData_Phone", Wicker::SkinData{SkinGroup::Phone, turn % PhoneSkins});
         };
-        ForEach(check, {.game = {.width = width, .height = height, .seed = static_cast<std::uint32_t>(seed)}, .prepare = wearNextSkins});
+        ForEach(check, {.game = {.width = width, .height = height, .seed = static_cast<std::uint32_t>(seed)},
+                        .prepare = wearNextSkins});
     }
 }
 
