@@ -37,8 +37,8 @@ constexpr float StuckSeconds = 5;  ///< A stage that is still being played after
 constexpr float GiftSeconds = 10;  ///< A skin that cannot be declined after so long is free, and is taken.
 
 /// The buttons that lead back to a stage, the first of them most wanted.
-constexpr std::array WaysOn{"Accept",  "CloseAd", "CloseSettings",  "Decline", "Claim", "Spin",
-                            "Restart", "Next",    "StartBonusTime", "Collect", "Back",  "Dismiss"};
+constexpr std::array WaysOn{"Accept", "CloseAd",        "CloseSettings", "Decline", "Claim", "Spin",   "Restart",
+                            "Next",   "StartBonusTime", "JoinRace",      "Collect", "Back",  "Dismiss"};
 
 MyGameManager& Game() {
     return *MyGameManager::Instance();

@@ -15,6 +15,7 @@
 #include "game/loop/UIManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerFacade.h"
+#include "game/race/RacePanel.h"
 #include "game/roulette/RuletPanel.h"
 #include "game/screens/StageClearPanel.h"
 #include "game/skins/SkinDataManager.h"
@@ -176,6 +177,7 @@ void MyGameManager::Init() {
     Player->Init();
     Stage->Init();
     isGameOver = isStageClear = IsSkipStage = isFailedContinue = false;
+    RacePanel::Instance().SetActiveProgressUI(IsAvailableRace);
     if (UseLevelSystem && uiManager->GetStageClearPanel()->IsShowRateWindow()) {
         RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
     }

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/loop/MyGameManager.h"
 #include "game/loop/PositiveWordDisplayer.h"
+#include "game/race/RacePanel.h"
 #include "game/screens/GameOverPanel.h"
 #include "game/screens/InGamePanel.h"
 #include "game/screens/LevelProgressGauge.h"
@@ -50,6 +51,9 @@ void UIManager::OnInitialized() {
     progressGauge->Activate();
     PositiveWordDisplayer::Instance()->canShow = true;
     panelSwitcher->SwitchPanel(PanelType::Title);
+    if (MyGameManager::Instance()->IsAvailableRace) {
+        RacePanel::Instance().CheckRace(false, {});
+    }
 }
 
 void UIManager::OnGameStart() {
@@ -67,9 +71,11 @@ void UIManager::OnContinue() {
 void UIManager::OnStageClear() {
     const MyGameManager& game = *MyGameManager::Instance();
     progressGauge->Refresh(game.CurrentStageIndex);
+    RacePanel::Instance().SetActiveProgressUI(game.IsAvailableRace);
     if (game.IsClearWithinLevel()) {
         return;
     }
+    RacePanel::Instance().Interactable = false;
     StartRoutine(QuarryUtilities::QBUtilities::Delay(FullGaugeSeconds, [this] { progressGauge->Deactivate(); }));
     panelSwitcher->SwitchPanel(PanelType::StageClear);
 }

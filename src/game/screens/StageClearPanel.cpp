@@ -14,6 +14,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerFacade.h"
 #include "game/roulette/RuletPanel.h"
+#include "game/race/RacePanel.h"
 #include "game/screens/NotificationAnimation.h"
 #include "game/screens/ScreenEffects.h"
 #include "game/screens/StageClearPointGauge.h"
@@ -84,6 +85,15 @@ int RollCoins() {
     const CoinRange& levelCoins = Game().IsAvailableZarodiva ? LevelCoinsWithIsland : LevelCoins;
     const int coins = (Game().UseLevelSystem ? levelCoins : StageCoins).Roll();
     return coins + (StageGenerator::Instance()->CurrentStage->IsCoinStage ? CoinStageExtra.Roll() : 0);
+}
+
+Routine ReportRace() {
+    // The race's panel may close after this routine has been stopped.
+    const auto isClosed = std::make_shared<bool>(false);
+    if (Game().IsAvailableRace &&
+        RacePanel::Instance().CheckRace(true, [isClosed] { *isClosed = true; }) != RacePanel::Unchanged) {
+        co_await Until([&] { return *isClosed; });
+    }
 }
 
 void OfferUnlockedChallenge() {
@@ -287,6 +297,7 @@ Routine StageClearPanel::SuggestRestart() {
     HideButton();
     co_await GrantCoins(isRewarded);
     crossPromotionAdPlayer->Hide();
+    co_await ReportRace();
     co_await Seconds(ClosingSeconds);
     co_await OfferBonusTime();
     if (isPointMax && !Game().IsAvailableRulet) {

@@ -7,6 +7,7 @@
 #include "game/challenge/ChallengeManager.h"
 #include "game/collection/PuzzlePanel.h"
 #include "game/loop/MyGameManager.h"
+#include "game/race/RacePanel.h"
 #include "game/screens/NotiifcationMark.h"
 #include "game/skins/SkinDataManager.h"
 #include "game/stage/StageGenerator.h"
@@ -133,6 +134,7 @@ void TitlePanel::Activate() {
 
 void TitlePanel::Deactivate() {
     GameStatePanel::Deactivate();
+    RacePanel::Instance().SetActiveProgressUI(false);
     // A touch can come before the fade, which has just been stopped, is through.
     blackPanel->Owner().SetActive(false);
 }

@@ -1,0 +1,410 @@
+#include "game/race/RacePanel.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "framework/core/MainThreadActionContainer.h"
+#include "framework/core/MonoBehaviourExtensions.h"
+#include "game/loop/MyGameManager.h"
+#include "game/progress/VNDataManager.h"
+#include "game/progress/VNUtils.h"
+#include "game/screens/LanguageTranslater.h"
+#include "platform/Strings.h"
+#include "utility/coins/MyUserDataManager.h"
+#include "utility/ui/UIText.h"
+
+#include <fmt/format.h>
+
+namespace Cordial {
+
+using DataType = VNDataManager::DataType;
+
+namespace {
+
+constexpr int SecondsPerMinute = 60;
+constexpr int SecondsPerHour = 3600;
+constexpr float LateStepWeight = 0.8f;  ///< What rivals make of the player's steps beyond half the goal.
+
+constexpr Color PlayerColor{123 / 255.0f, 25 / 255.0f, 230 / 255.0f, 0.6f};
+constexpr Color RivalColor{159 / 255.0f, 112 / 255.0f, 243 / 255.0f, 0.6f};
+constexpr float RivalScale = 0.9f;
+constexpr float RowHeight = 155;
+constexpr float SmallestMove = 5;
+constexpr float MoveSeconds = 0.2f;
+constexpr float FirstRefreshDelay = 0.4f;
+
+constexpr float OpeningScale = 0.25f;
+constexpr float OpeningSeconds = 0.25f;
+
+// The prize-giving, in its order.
+constexpr float TrophyPeakScale = 1.9f;
+constexpr float TrophySeconds = 0.7f;
+constexpr float TrophyPause = 0.3f;
+constexpr float PartingSeconds = 0.5f;
+constexpr float TrophyRestScale = 1.47f;
+constexpr float TrophyRestX = -234;
+constexpr float CoinRestX = 263;
+constexpr float WinButtonDelay = 0.2f;
+constexpr float CloseDelay = 0.5f;
+
+MyGameManager& Game() {
+    return *MyGameManager::Instance();
+}
+
+int DisplayedLevels(int steps) {
+    return Game().UseLevelSystem ? steps / MyGameManager::MaxStageIndex : steps;
+}
+
+bool IsJapanese() {
+    return LanguageTranslater::GetLang() == SystemLanguage::Japanese;
+}
+
+std::string PlaceText(int place) {
+    constexpr std::array Ordinals{"1st", "2nd", "3rd"};
+    return IsJapanese() ? fmt::format("あなたは{}位です！", place + 1)
+                        : fmt::format("You came in {} place!", Ordinals.at(place));
+}
+
+/// Of two with equal steps, the earlier is ahead.
+int RankOf(std::span<const int> steps, int racer) {
+    int rank = 0;
+    for (int other = 0; other < std::ssize(steps); ++other) {
+        rank += steps[other] > steps[racer] || (steps[other] == steps[racer] && other < racer) ? 1 : 0;
+    }
+    return rank;
+}
+
+void ShowOnly(std::span<const Ref<SceneObject>> objects, int shown) {
+    for (int index = 0; index < std::ssize(objects); ++index) {
+        objects[index]->SetActive(index == shown);
+    }
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(RacePanel);
+
+void RacePanel::Describe(Fields& fields) {
+    fields.Add("raceEnabled", raceEnabled).Add("raceStartLevel", raceStartLevel).Add("levelNum", levelNum);
+    fields.Add("raceTimeSec", raceTimeSec).Add("checkTimeInterval", checkTimeInterval);
+    fields.Require("rewardCoinNums", rewardCoinNums).Require("NPCLevels", NPCLevels);
+
+    fields.Require("panelBG", panelBG).Require("tapGuard", tapGuard).Require("raceProgObj", raceProgObj);
+    fields.Require("racerImgs", racerImgs).Require("minMaxPosX", minMaxPosX).Add("startPosXSpace", startPosXSpace);
+    fields.Require("firstShine", firstShine).Require("rankSprites", rankSprites);
+
+    fields.Require("descPanel", descPanel).Require("descYouArrowTf", descYouArrowTf).Require("descButton", descButton);
+    fields.Require("descTimerText", descTimerText).Require("descText", descText);
+    fields.Require("descFirstShine", descFirstShine).Require("descGauges", descGauges);
+    fields.Require("descMedalTfs", descMedalTfs).Require("descLevelTexts", descLevelTexts);
+    fields.Require("descCoinTexts", descCoinTexts);
+
+    fields.Require("startPanel", startPanel).Require("startGoButton", startGoButton).Require("startText", startText);
+    fields.Require("losePanel", losePanel).Require("loseButton", loseButton).Require("medalObj4_5", medalObj4_5);
+    fields.Require("winPanel", winPanel).Require("winButton", winButton).Require("winCoinText", winCoinText);
+    fields.Require("winPlaceText", winPlaceText).Require("winTrophy", winTrophy).Require("winCoin", winCoin);
+    fields.Require("winTrophies", winTrophies).Require("winCoinObjs", winCoinObjs);
+}
+
+void RacePanel::AwakeValidly() {
+    Game().lateEndFetchEvent.AddListener(*this, [this] { AfterFetch(); });
+    raceProgObj->onClick.AddListener(*this, [this] { GaugeOnClick(); });
+    descButton->onClick.AddListener(*this, [this] { ButtonOnClick(CloseDescription); });
+    startGoButton->onClick.AddListener(*this, [this] { ButtonOnClick(Go); });
+    loseButton->onClick.AddListener(*this, [this] { ButtonOnClick(AcceptLoss); });
+    winButton->onClick.AddListener(*this, [this] { ButtonOnClick(CollectPrize); });
+}
+
+void RacePanel::AfterFetch() {
+    Interactable = false;
+    HidePanel();
+    if (raceEnabled) {
+        LoadRace();
+        WriteTexts();
+    }
+}
+
+void RacePanel::LoadRace() {
+    startSec = startLevel = 0;
+    stageNum = GetStageNum(levelNum);
+    if (Game().CurrentLevel() < raceStartLevel) {
+        return;
+    }
+    const VNDataManager& store = VNDataManager::Instance();
+    const auto stamp = Strings::Parse<std::int64_t>(store.LoadDataStrByIndex(DataType::RaceStartDateSec, 0, "0"));
+    if (stamp && VNUtils::GetCurrentTimeSpan(*stamp, false)) {
+        startSec = *stamp;
+        startLevel = store.LoadDataIntByIndex(DataType::RaceStartLevel, 0, 0);
+    }
+}
+
+void RacePanel::WriteTexts() {
+    const int levels = DisplayedLevels(levelNum);
+    const LanguageTranslater& words = *LanguageTranslater::Instance();
+    if (IsJapanese()) {
+        words.Write(*descText,
+                    fmt::format("他のプレイヤーより早く{}レベルを\nクリアして豪華報酬を獲得しよう!", levels));
+        words.Write(*startText, descText->GetText());
+    } else {
+        words.Write(*descText, fmt::format("Complete {} levels before other\nplayers for awesome rewards!", levels));
+        words.Write(*startText,
+                    fmt::format("Race other players to beat {} levels\nthe fastest for awesome rewards!", levels));
+    }
+    for (int place = 0; place < PrizeCount; ++place) {
+        descCoinTexts[place]->SetText(fmt::format("+{}", rewardCoinNums[place]));
+    }
+}
+
+int RacePanel::PlayerSteps() const {
+    return Saturate<int>(std::int64_t{Game().CurrentLevel()} - startLevel);
+}
+
+double RacePanel::ElapsedSeconds() const {
+    return ToSeconds(VNUtils::GetCurrentTimeSpan(startSec, false).value_or(TimeSpan{}));
+}
+
+float RacePanel::TimeProgress() const {
+    return static_cast<float>(ElapsedSeconds() / raceTimeSec);
+}
+
+std::string RacePanel::GetTimerStr() const {
+    const double elapsed = ElapsedSeconds();
+    const int left = elapsed < 0 ? 0 : std::max(Saturate<int>(raceTimeSec - elapsed), 0);
+    return fmt::format("{0}h {1}m", left / SecondsPerHour, left % SecondsPerHour / SecondsPerMinute);
+}
+
+int RacePanel::GetStageNum(int levelNum) {
+    return Game().UseLevelSystem ? levelNum : MyGameManager::MaxStageIndex * levelNum;
+}
+
+int RacePanel::GetNPCStageNum(float npcLevel, int playerStageNum, float timeProgress) const {
+    const auto goal = static_cast<float>(stageNum);
+    const auto player = static_cast<float>(playerStageNum);
+    const float pace = playerStageNum <= stageNum / 2 ? player : goal / 2 + (player - goal / 2) * LateStepWeight;
+    const float kept = std::trunc(pace * npcLevel);
+    return Saturate<int>(kept + std::trunc(npcLevel * Clamp01(timeProgress) * (goal - kept)));
+}
+
+RacePanel::Steps RacePanel::StepsAt(float timeProgress) const {
+    Steps steps{PlayerSteps()};
+    for (int rival = 0; rival < RivalCount; ++rival) {
+        steps[rival + 1] = GetNPCStageNum(NPCLevels[rival], steps[0], timeProgress);
+    }
+    return steps;
+}
+
+int RacePanel::GetPlayerIdx(float timeProgress) const {
+    return RankOf(StepsAt(timeProgress), 0);
+}
+
+float RacePanel::GetRacerPosX(int rank, float progress) const {
+    return std::lerp(minMaxPosX[0] + startPosXSpace * static_cast<float>(RivalCount - rank), minMaxPosX[1], progress);
+}
+
+int RacePanel::CheckRace(bool onEndLevel, Action<> onClose) {
+    if (!raceEnabled) {
+        return Unchanged;
+    }
+    Interactable = false;
+    onEndLevelTmp = onEndLevel;
+    onCloseAction = std::move(onClose);
+    if (startSec == 0) {
+        return onEndLevel && Game().CurrentLevel() >= raceStartLevel ? StartRace() : Unchanged;
+    }
+    if (IsRunning() && onEndLevel && PlayerSteps() >= levelNum) {
+        return EndRace(0);
+    }
+    const bool isTimeUp = ElapsedSeconds() >= raceTimeSec;
+    if (isTimeUp && IsRunning()) {
+        return EndRace(GetPlayerIdx(TimeProgress()));
+    }
+    if (onEndLevel) {
+        return isTimeUp ? StartRace() : Unchanged;
+    }
+    RefreshProgress(TimeProgress(), true);
+    Interactable = true;
+    return Unchanged;
+}
+
+int RacePanel::StartRace() {
+    startSec = VNUtils::GetCurrentDateSecLong();
+    startLevel = Game().CurrentLevel();
+    VNDataManager::Instance().SaveData(DataType::RaceStartDateSec, std::to_string(startSec));
+    VNDataManager::Instance().SaveData(DataType::RaceStartLevel, startLevel);
+    StartRoutine(Present(startPanel, startGoButton));
+    return Started;
+}
+
+int RacePanel::EndRace(int place) {
+    startLevel = 0;
+    VNDataManager::Instance().SaveData(DataType::RaceStartLevel, startLevel);
+    if (place < PrizeCount) {
+        getNum = rewardCoinNums[place];
+        StartRoutine(PresentWin(place));
+    } else {
+        ShowOnly(medalObj4_5, place - PrizeCount);
+        StartRoutine(Present(losePanel, loseButton));
+    }
+    return Ended;
+}
+
+void RacePanel::SetActiveProgressUI(bool active) {
+    const bool isShown = active && raceEnabled && Game().CurrentLevel() >= raceStartLevel && IsRunning();
+    raceProgObj->Owner().SetActive(isShown);
+    if (isShown) {
+        Interactable = true;
+        checkTimeElapsed = checkTimeInterval - FirstRefreshDelay;
+    }
+}
+
+void RacePanel::Update() {
+    const bool isGaugeShown = raceProgObj->Owner().IsActive();
+    if ((!isGaugeShown && !panelBG->IsActive()) || !Game().IsAvailableRace) {
+        return;
+    }
+    checkTimeElapsed += Time::Delta();
+    if (checkTimeElapsed < checkTimeInterval) {
+        return;
+    }
+    checkTimeElapsed -= checkTimeInterval;
+    descTimerText->SetText(GetTimerStr());
+    // A race that has just ended leaves its gauge up, with no start level to measure from.
+    if (isGaugeShown && IsRunning() && Game().CurrentState != GameState::InGame) {
+        RefreshProgress(TimeProgress(), false);
+    }
+}
+
+void RacePanel::RefreshProgress(float timeProgress, bool immediate) {
+    if (isShowingDesc) {
+        return;
+    }
+    const Steps steps = StepsAt(timeProgress);
+    for (int racer = 0; racer < RacerCount; ++racer) {
+        ShowRacer(racer, RankOf(steps, racer), steps[racer], immediate);
+    }
+    const int place = RankOf(steps, 0);
+    descYouArrowTf->SetLocalPosition({descYouArrowTf->LocalPosition().x, -RowHeight * static_cast<float>(place), 0});
+    firstShine->SetActive(place == 0);
+    descFirstShine->SetActive(place == 0);
+}
+
+void RacePanel::ShowRacer(int racer, int rank, int steps, bool immediate) {
+    const bool isPlayer = racer == 0;
+    const int stepsOnTrack = std::clamp(steps, 0, stageNum);
+    const float fill = static_cast<float>(stepsOnTrack) / static_cast<float>(stageNum);
+    const Vec3 scale(isPlayer ? 1 : RivalScale);
+    descGauges[rank]->color = isPlayer ? PlayerColor : RivalColor;
+    descGauges[rank]->SetFillAmount(fill);
+    descMedalTfs[rank]->SetLocalScale(scale);
+    descLevelTexts[rank]->SetText(
+        std::to_string(DisplayedLevels(isPlayer ? steps : stepsOnTrack * levelNum / stageNum)));
+
+    Image& image = *racerImgs[racer];
+    image.sprite = rankSprites[rank];
+    image.Owner().SetLocalScale(scale);
+    SceneObject& marker = isPlayer ? *image.Owner().Parent() : image.Owner();
+    const Vec3 target{GetRacerPosX(rank, fill), 0, 0};
+    if (glm::distance(marker.LocalPosition(), target) <= SmallestMove) {
+        return;
+    }
+    racerMoves[racer].Kill();
+    if (immediate) {
+        marker.SetLocalPosition(target);
+    } else {
+        racerMoves[racer] = Tween::LocalMove(marker, target, MoveSeconds).SetEase(Ease::OutSine);
+    }
+}
+
+void RacePanel::GaugeOnClick() {
+    if (!Interactable || Game().CurrentState != GameState::Ready) {
+        return;
+    }
+    tapGuard->SetActive(true);
+    Interactable = false;
+    isShowingDesc = true;
+    descTimerText->SetText(GetTimerStr());
+    StartRoutine(Present(descPanel, descButton));
+}
+
+Routine RacePanel::Open(Ref<SceneObject> panel) {
+    for (const Ref<SceneObject>& other : {descPanel, startPanel, losePanel, winPanel}) {
+        other->SetActive(other.Get() == panel.Get());
+    }
+    panelBG->SetActive(true);
+    panel->SetLocalScale(Vec3(OpeningScale));
+    co_await Tween::Scale(*panel, 1, OpeningSeconds).SetEase(Ease::OutSine).Finished();
+}
+
+Routine RacePanel::Present(Ref<SceneObject> panel, Ref<Button> button) {
+    button->Owner().SetActive(false);
+    co_await Open(panel);
+    button->Owner().SetActive(true);
+    Interactable = true;
+}
+
+Routine RacePanel::PresentWin(int place) {
+    LanguageTranslater::Instance()->Write(*winPlaceText, PlaceText(place));
+    winCoinText->SetText(fmt::format("+{}", getNum));
+    ShowOnly(winTrophies, place);
+    ShowOnly(winCoinObjs, place);
+    winButton->Owner().SetActive(false);
+    for (const Ref<SceneObject>& prize : {winTrophy, winCoin}) {
+        prize->SetLocalScale(Vec3(0));
+        prize->SetLocalPosition({0, prize->LocalPosition().y, 0});
+    }
+    co_await Open(winPanel);
+    co_await Sequence(*this)
+        .Append(Tween::Scale(*winTrophy, TrophyPeakScale, TrophySeconds).SetEase(Ease::OutElastic))
+        .AppendInterval(TrophyPause)
+        .Append(Tween::Scale(*winTrophy, TrophyRestScale, PartingSeconds).SetEase(Ease::OutSine))
+        .Join(Tween::LocalMoveX(*winTrophy, TrophyRestX, PartingSeconds).SetEase(Ease::OutSine))
+        .Join(Tween::Scale(*winCoin, 1, PartingSeconds).SetEase(Ease::OutSine))
+        .Join(Tween::LocalMoveX(*winCoin, CoinRestX, PartingSeconds).SetEase(Ease::OutSine))
+        .AppendInterval(WinButtonDelay)
+        .Finished();
+    winButton->Owner().SetActive(true);
+    Interactable = true;
+}
+
+void RacePanel::ButtonOnClick(int idx) {
+    if (!Interactable) {
+        return;
+    }
+    switch (idx) {
+    case CloseDescription:
+        tapGuard->SetActive(false);
+        Close(false);
+        break;
+    case Go: Close(true); break;
+    case AcceptLoss: Close(onEndLevelTmp); break;
+    default: PayPrize();
+    }
+}
+
+void RacePanel::PayPrize() {
+    Interactable = false;
+    winButton->Owner().SetActive(false);
+    QuarryUtilities::MyUserDataManager::Instance()->PresentCoin(std::exchange(getNum, 0), [self = Ref(this)] {
+        RoverAvizuv::DoAfterSeconds(RoverAvizuv::MainThreadActionContainer::Instance(), CloseDelay, [self] {
+            if (self) {
+                self->Close(self->onEndLevelTmp);
+            }
+        });
+    });
+}
+
+void RacePanel::Close(bool tellsCaller) {
+    HidePanel();
+    Interactable = true;
+    if (tellsCaller) {
+        QuarryUtilities::ActionExtentions::SafeInvoke(std::exchange(onCloseAction, nullptr));
+    }
+}
+
+void RacePanel::HidePanel() {
+    panelBG->SetActive(false);
+    isShowingDesc = false;
+}
+
+}  // namespace Cordial

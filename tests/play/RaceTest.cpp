@@ -1,0 +1,116 @@
+#include "game/progress/VNDataManager.h"
+#include "game/race/RacePanel.h"
+#include "support/GameTest.h"
+
+namespace Cordial {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Race : public GameTest {
+protected:
+    static constexpr int StartLevel = 13;
+
+    /// Finishes the level that starts the first race.
+    void Enter() {
+        Launch({.level = StartLevel - 1});
+        FinishLevel();
+        ASSERT_TRUE(Shows("New race started!"));
+        Play("advance");
+    }
+
+    void FinishLevel() {
+        Play("advance; solve");
+        // A chest or the wheel may come before the level's own buttons.
+        for (int second = 0; second < 60 && !CanPress("Next"); ++second) {
+            for (const char* button : {"Decline", "Claim", "Spin"}) {
+                if (CanPress(button)) {
+                    driver->Press(button);
+                    break;
+                }
+            }
+            Play("wait 1");
+        }
+        Play("press Next; wait 5");
+    }
+
+    void ComeBack(TimeSpan later, std::optional<int> level = {}) {
+        Launch({.now = DriverOptions().now + later, .level = level});
+        Play("wait 5");
+    }
+};
+
+TEST_F(Race, ReachingTheGoalWinsTheFirstPrizeOnceAndTheNextRaceWaitsItsTurn) {
+    Enter();
+    ComeBack(90min, 40);
+    Play("press RaceGauge; wait 1");
+    EXPECT_TRUE(Shows("4h 30m"));
+    FinishLevel();
+    EXPECT_TRUE(Shows("You came in 1st place!"));
+    const auto coins = Number("coins");
+    Play("press Collect");
+    RacePanel::Instance().ButtonOnClick(RacePanel::CollectPrize);
+    Play("advance");
+
+    ComeBack(2h, 44);
+    EXPECT_EQ(Number("coins"), coins + 1000);
+    EXPECT_FALSE(CanPress("RaceGauge"));
+    FinishLevel();
+    EXPECT_FALSE(Shows("New race started!"));
+    ComeBack(7h, 48);
+    FinishLevel();
+    EXPECT_TRUE(Shows("New race started!"));
+}
+
+TEST_F(Race, SixHoursAwayLoseIt) {
+    Enter();
+    const auto coins = Number("coins");
+    ComeBack(6h + 5min);
+    EXPECT_TRUE(Shows("Race has ended!"));
+    Play("press Back; advance");
+    ComeBack(7h);
+    EXPECT_FALSE(Shows("Race has ended!"));
+    EXPECT_EQ(Number("coins"), coins);
+}
+
+TEST_F(Race, AGoodRunThatTimesOutStillTakesAPrize) {
+    Enter();
+    ComeBack(7h, StartLevel + 22);
+    EXPECT_TRUE(Shows("You came in 2nd place!"));
+    const auto coins = Number("coins");
+    Play("advance");
+    EXPECT_EQ(Number("coins"), coins + 500);
+}
+
+TEST_F(Race, TheTimeLeftIsNeverNegativeAndAStampThatIsNoDateIsNoRace) {
+    Enter();
+    ComeBack(-1h);
+    EXPECT_EQ(RacePanel::Instance().GetTimerStr(), "0h 0m");
+    ComeBack(5h + 59min);
+    Play("wait 200; press RaceGauge; wait 1");
+    EXPECT_TRUE(Shows("0h 0m"));
+
+    VNDataManager::Instance().SaveData(VNDataManager::DataType::RaceStartDateSec, "20301332000000");
+    ComeBack(1h);
+    EXPECT_FALSE(CanPress("RaceGauge"));
+    EXPECT_FALSE(Shows("Race has ended!"));
+    EXPECT_EQ(RacePanel::Instance().GetTimerStr(), "6h 0m");
+}
+
+TEST_F(Race, RivalsFollowThePlayerAndTheClock) {
+    Launch();
+    Play("advance");
+    const struct {
+        float strength;
+        int player;
+        float time;
+        int steps;
+    } cases[] = {{1, 10, 1, 25},       {0, 10, 1, 0},  {0.5f, 10, 0, 5},
+                 {0.5f, 10, 0.5f, 10}, {1, 24, 0, 21}, {0.5f, 0, 9, 12}};
+    for (const auto& [strength, player, time, steps] : cases) {
+        EXPECT_EQ(RacePanel::Instance().GetNPCStageNum(strength, player, time), steps) << strength << " " << player;
+    }
+}
+
+}  // namespace
+}  // namespace Cordial
