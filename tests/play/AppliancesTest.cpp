@@ -39,22 +39,22 @@ protected:
 constexpr std::string_view FirstPlugStartsIn = R"({"plugData": [{"PlugIndex": 0, "SocketIndex": 0}]})";
 
 TEST_F(Appliances, APlugThatStartsInASocketWorksAsIfJustPluggedIn) {
-    Begin("104-breakfast", FirstPlugStartsIn);
+    Begin("045-breakfast", FirstPlugStartsIn);
     Play("wait 1");
     EXPECT_TRUE(IsDone());
     EXPECT_THAT(Part("Body/Smoothie").LocalScale(), IsNear(Vec3(1), 0.01f));
 
-    Begin("103-lights-on", FirstPlugStartsIn);
+    Begin("033-lights-on", FirstPlugStartsIn);
     EXPECT_TRUE(IsDone());
     EXPECT_FALSE(IsDim());
 
-    Begin("105-paperwork", FirstPlugStartsIn);
+    Begin("011-paperwork", FirstPlugStartsIn);
     EXPECT_TRUE(IsHeard("Fan"));
     Play("wait 2; drag 1 1; until gameState StageClear 2");
 }
 
 TEST_F(Appliances, AnObstacleKeepsThePhoneFromEverySocketUntilItsApplianceHasRun) {
-    for (const char* stage : {"105-paperwork", "106-open-sesame", "109-gust"}) {
+    for (const char* stage : {"011-paperwork", "026-open-sesame", "066-gust"}) {
         for (const std::string socket : {"0", "1"}) {
             Begin(stage);
             Play("drag 1 " + socket);
@@ -64,13 +64,13 @@ TEST_F(Appliances, AnObstacleKeepsThePhoneFromEverySocketUntilItsApplianceHasRun
 }
 
 TEST_F(Appliances, TheDoorShutsAgainWithoutPower) {
-    Begin("106-open-sesame");
+    Begin("026-open-sesame");
     Play("drag 0 0; wait 0.5; drop 0 -5.5 -7; wait 0.5; drag 1 1 via 0 4.5");
     EXPECT_FALSE(IsPluggedIn(1));
 }
 
 TEST_F(Appliances, AWallSheltersThePapers) {
-    Begin("105-paperwork", R"({"otherObjectData": [{"Obj": "Templates/Props/Papers", "Pos": [2.2, 0, -4.5]},
+    Begin("011-paperwork", R"({"otherObjectData": [{"Obj": "Templates/Props/Papers", "Pos": [2.2, 0, -4.5]},
                                                    {"Obj": "Templates/Props/ShortWall", "Pos": [-1, 0, 2.5]}]})");
     const SceneObject& sheet = Stage().OtherObjects[0]->Owner().Child(0);
     const Vec3 start = sheet.Position();
@@ -84,7 +84,7 @@ TEST_F(Appliances, AWallSheltersThePapers) {
 }
 
 TEST_F(Appliances, ATelevisionFollowsItsPlug) {
-    Begin("101-prime-time");
+    Begin("009-prime-time");
     Play("drag 0 0");
     EXPECT_FALSE(IsDone()) << "it is still warming up";
     Play("drop 0 -4 -3; wait 1");
@@ -97,7 +97,7 @@ TEST_F(Appliances, ATelevisionFollowsItsPlug) {
 }
 
 TEST_F(Appliances, TheDimnessFollowsTheBulbAndLeavesWithItsStage) {
-    Begin("103-lights-on");
+    Begin("033-lights-on");
     EXPECT_TRUE(IsDim());
     Play("drag 0 0");
     EXPECT_FALSE(IsDim());
@@ -109,7 +109,7 @@ TEST_F(Appliances, TheDimnessFollowsTheBulbAndLeavesWithItsStage) {
 }
 
 TEST_F(Appliances, ADriedSocketStaysSafeAndRetryCancelsAShort) {
-    Begin("108-wet-socket");
+    Begin("037-wet-socket");
     Play("drag 1 0; press Retry; advance; down 1 1; up; wait 1");
     EXPECT_EQ(Text("gameState"), "InGame");
 

@@ -22,7 +22,7 @@ const std::string FullCategory = Full + Full + Full;
 class CollectionTest : public GameTest {
 protected:
     static constexpr const char* Plain = "001-first-plug";
-    static constexpr const char* Chest = "164-treasure-chest";
+    static constexpr const char* Chest = "016-treasure-chest";
 
     void Begin(int level, const char* stage, const std::string& filled = "") {
         Launch({.level = level, .stage = stage});

@@ -38,7 +38,7 @@ protected:
 
     /// The wall stands between the mouse and the way of the second cable.
     SceneObject& BeginWithAWallForCheese() {
-        Begin("162-cheese-first");
+        Begin("031-cheese-first");
         StageGenerator::Instance()->CurrentStage->OtherObjects.at(1)->Owner().Destroy();
         return Put("Templates/Props/ShortWall", {0.2f, 0, -1.5f}, 90);
     }
@@ -66,7 +66,7 @@ TEST_F(Critters, AMouseGivesUpAfterTenSeconds) {
 }
 
 TEST_F(Critters, AShotMouseLiesStillAndBitesNothing) {
-    Begin("170-shut-the-door");
+    Begin("069-shut-the-door");
     SceneObject& mouse = The<WalkMouse>().mouseTransform();
     Put("Templates/Machines/Bullet", mouse.Position() + Axis::Up * 2.0f);
     Play("wait 0.5");
@@ -78,7 +78,7 @@ TEST_F(Critters, AShotMouseLiesStillAndBitesNothing) {
 }
 
 TEST_F(Critters, AWalkingMouseWaitsAtAShutDoorAndGoesOnWhenItOpens) {
-    Begin("170-shut-the-door");
+    Begin("069-shut-the-door");
     const SceneObject& mouse = The<WalkMouse>().mouseTransform();
     Play("drop 1 6.5 -1; wait 10");
     const Vec3 waiting = mouse.Position();
@@ -90,7 +90,7 @@ TEST_F(Critters, AWalkingMouseWaitsAtAShutDoorAndGoesOnWhenItOpens) {
 }
 
 TEST_F(Critters, AChestPaysOnce) {
-    Begin("164-treasure-chest");
+    Begin("016-treasure-chest");
     MyGameManager::Instance()->IsAvailablePuzzle = false;
     Play("drag 0 0");
     EXPECT_FALSE(IsDone(0));
@@ -100,7 +100,7 @@ TEST_F(Critters, AChestPaysOnce) {
 }
 
 TEST_F(Critters, AChestGivesAPieceInPlaceOfCoinsAndItsListenerGoesWithIt) {
-    Begin("164-treasure-chest");
+    Begin("016-treasure-chest");
     MyGameManager::Instance()->IsAvailablePuzzle = true;
     auto& rewardWindow = UIManager::Instance()->showPhoneSkinWindowEvent;
     Play("drag 0 0; wait 1; press Retry; advance");
@@ -119,7 +119,7 @@ TEST_F(Critters, AChestGivesAPieceInPlaceOfCoinsAndItsListenerGoesWithIt) {
 }
 
 TEST_F(Critters, APieceWithoutItsSpinningPartIsRejected) {
-    Begin("164-treasure-chest");
+    Begin("016-treasure-chest");
     StageGenerator& generator = *StageGenerator::Instance();
     generator.PuzzlePrefab = Assets::Load<Template>("Templates/Props/Coin");
     EXPECT_THROW(generator.OnBuilt(), AssetError);
@@ -127,7 +127,7 @@ TEST_F(Critters, APieceWithoutItsSpinningPartIsRejected) {
 
 TEST_F(Critters, ASkinChestGivesALockedSkinOrElseCoins) {
     for (const bool hasLockedSkin : {true, false}) {
-        Begin("169-royal-chest");
+        Begin("020-royal-chest");
         std::vector<SkinInfo>& skins = Wicker::SkinDataManager::Instance().GetTable(SkinGroup::Phone)->skinList;
         skins.resize(1);
         if (hasLockedSkin) {
@@ -143,7 +143,7 @@ TEST_F(Critters, ASkinChestGivesALockedSkinOrElseCoins) {
 }
 
 TEST_F(Critters, APanelLosesPowerShortlyAfterItsBeamIsCut) {
-    Begin("165-laser-and-mirror");
+    Begin("047-laser-and-mirror");
     const SolarPanel& panel = The<SolarPanel>();
     Play("drag 0 0");
     driver->WaitUntil([&] { return panel.IsConnectingPath; }, 2, "the beam");
@@ -157,7 +157,7 @@ TEST_F(Critters, APanelLosesPowerShortlyAfterItsBeamIsCut) {
 }
 
 TEST_F(Critters, AGeneratorNeedsATouchThatBeginsOnItAndPowersOnlyOnce) {
-    Begin("167-hand-generator");
+    Begin("053-hand-generator");
     const Vec3 crank = Camera::Main()->WorldToScreenPoint({3.5f, 0, -4});
     Play(fmt::format("drag 0 0; down 20 100; move {} {}; wait 2; up", crank.x, crank.y));
     EXPECT_FALSE(IsDone(0));

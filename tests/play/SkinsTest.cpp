@@ -148,7 +148,7 @@ TEST_F(SkinsTest, AChestsPhoneIsWonForAVideoOnAnyStageOfALevel) {
         SCOPED_TRACE(level);
         DriverOptions options;
         options.level = level;
-        options.stage = "169-royal-chest";
+        options.stage = "020-royal-chest";
         Launch(std::move(options));
         const int before = Worn(SkinGroup::Phone);
         Play("advance; solve");

@@ -44,7 +44,7 @@ TEST_F(DustAndEffects, OnlyTheLatestCallbackHearsThatAnEffectHasDiedOut) {
 }
 
 TEST_F(DustAndEffects, ADryerWithoutASocketIsRefusedAtLoad) {
-    Assets::Override("Stages/Dry.json", R"({"extends": "Stages/108-wet-socket", "socketData": []})");
+    Assets::Override("Stages/Dry.json", R"({"extends": "Stages/037-wet-socket", "socketData": []})");
     EXPECT_THAT([] { Assets::Load<StageData>("Stages/Dry"); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("a dryer needs a socket")));
 }

@@ -29,11 +29,11 @@ protected:
 };
 
 TEST_F(Machines, ThePhoneCannotBeChargedWithoutThem) {
-    for (const auto& [stage, shortCut] : {std::pair{"131-magnet-gate", "drag 0 0 via 2 4 2 -1 -5 -1.5"},
-                                          {"132-grabbing-arm", "drag 0 0; drag 0 1"},
-                                          {"133-helping-hand", "drag 0 0; drag 0 1 via -7 5 -7 -3"},
-                                          {"133-helping-hand", "drag 1 1; wait 1; drag 0 0"},
-                                          {"135-swing-gate", "drag 0 0 via 3.2 5 3.2 -4.5"}}) {
+    for (const auto& [stage, shortCut] : {std::pair{"029-magnet-gate", "drag 0 0 via 2 4 2 -1 -5 -1.5"},
+                                          {"035-grabbing-arm", "drag 0 0; drag 0 1"},
+                                          {"049-helping-hand", "drag 0 0; drag 0 1 via -7 5 -7 -3"},
+                                          {"049-helping-hand", "drag 1 1; wait 1; drag 0 0"},
+                                          {"051-swing-gate", "drag 0 0 via 3.2 5 3.2 -4.5"}}) {
         Open(stage);
         Play(shortCut);
         Play("wait 1");
@@ -44,7 +44,7 @@ TEST_F(Machines, ThePhoneCannotBeChargedWithoutThem) {
 TEST_F(Machines, TheArmHandsItsCatchBackToTheStage) {
     for (const char* name : {"Props/IronBlock", "Powered/Toaster", "Powered/TreasureBox"}) {
         SCOPED_TRACE(name);
-        Open("132-grabbing-arm");
+        Open("035-grabbing-arm");
         Prop(0).SetActive(false);
         const SceneObject& thing = Put(name, {3.5f, 0, 8});
         Play("drag 1 1; wait 0.3");
@@ -56,7 +56,7 @@ TEST_F(Machines, TheArmHandsItsCatchBackToTheStage) {
 }
 
 TEST_F(Machines, TheArmStopsAtAWallWithItsClawsOpenAndClosesThemOnNothing) {
-    Open("132-grabbing-arm");
+    Open("035-grabbing-arm");
     Prop(0).SetActive(false);
     SceneObject& wall = Put("Props/ShortWall", {3.5f, 0, 3});
     float reach = 0;
@@ -78,7 +78,7 @@ TEST_F(Machines, TheArmStopsAtAWallWithItsClawsOpenAndClosesThemOnNothing) {
 }
 
 TEST_F(Machines, TheArmKeepsAWalkingMouseForGood) {
-    Open("132-grabbing-arm");
+    Open("035-grabbing-arm");
     Prop(0).SetActive(false);
     const SceneObject& body = Put("Mice/WalkMouse", {3.5f, 1.1f, 8}).Child(0);
     Play("drag 1 1; wait 2");
@@ -90,7 +90,7 @@ TEST_F(Machines, TheArmKeepsAWalkingMouseForGood) {
 }
 
 TEST_F(Machines, TheArmCatchesADrivingVacuum) {
-    Open("132-grabbing-arm");
+    Open("035-grabbing-arm");
     Prop(0).SetActive(false);
     Play("drag 1 1");
     Put("Machines/Vacuum", {3.5f, 0, 8}).GetComponent<NoBatteryObject>()->OnConnected();
@@ -100,13 +100,13 @@ TEST_F(Machines, TheArmCatchesADrivingVacuum) {
 }
 
 TEST_F(Machines, AVacuumLeftRunningOnAClearedStageDoesNotLoseTheNext) {
-    Open("140-runaway-vacuum");
+    Open("072-runaway-vacuum");
     Play("solve; until gameState Ready; down 20 100; up; wait 5");
     EXPECT_EQ(Text("gameState"), "InGame");
 }
 
 TEST_F(Machines, TheVacuumDrivesOnUnpluggedAndNeverAgainAfterAHarmlessCrash) {
-    Open("140-runaway-vacuum");
+    Open("072-runaway-vacuum");
     Put("Props/ShortWall", {-4.5f, 0, -9});
     Play("drag 0 0; drop 0 0 0; wait 3");
     const Vec3 stop = Part("Robot").Position();
@@ -117,7 +117,7 @@ TEST_F(Machines, TheVacuumDrivesOnUnpluggedAndNeverAgainAfterAHarmlessCrash) {
 }
 
 TEST_F(Machines, TheCarHaltsWithoutPowerAndGoesOnTheSameWay) {
-    Open("135-swing-gate");
+    Open("051-swing-gate");
     Play("drag 1 1; drop 1 3.5 -8.5");
     const float halt = Part("Car").Position().x;
     Play("wait 1");
@@ -129,7 +129,7 @@ TEST_F(Machines, TheCarHaltsWithoutPowerAndGoesOnTheSameWay) {
 }
 
 TEST_F(Machines, TheTurntableCarriesItsLoadAndResumesWhereItPaused) {
-    Open("138-turntable");
+    Open("060-turntable");
     Play("drag 0 0; drop 0 -5 -8");
     const Vec3 paused = Part("Top").Forward();
     Play("wait 1");
@@ -140,14 +140,14 @@ TEST_F(Machines, TheTurntableCarriesItsLoadAndResumesWhereItPaused) {
 }
 
 TEST_F(Machines, TheCannonFiresOnceForEachConnection) {
-    Open("134-cannon-fire");
+    Open("024-cannon-fire");
     Prop(0).SetActive(false);
     Play("drag 0 0; wait 1; drag 0 0; wait 1");
     EXPECT_EQ(Stage().GetComponentsInChildren<BaseBullet>().size(), 2U);
 }
 
 TEST_F(Machines, AWallShieldsABlockFromTheMagnetWhichOtherwiseDrawsItUpClose) {
-    Open("131-magnet-gate");
+    Open("029-magnet-gate");
     SceneObject& wall = Put("Props/ShortWall", {2, 0, -2});
     Play("drag 1 0; wait 1");
     EXPECT_EQ(Prop(1).Position().z, 1.5f);
@@ -157,7 +157,7 @@ TEST_F(Machines, AWallShieldsABlockFromTheMagnetWhichOtherwiseDrawsItUpClose) {
 }
 
 TEST_F(Machines, PushedBlocksComeLooseInTurnAndFreezeAgain) {
-    Open("133-helping-hand");
+    Open("049-helping-hand");
     Play("down 20 100; up; wait 0.5");
     EXPECT_FALSE(MagnetBlock::IsMovableBlock(Prop(0)));
     Play("drag 1 1; wait 0.2");
