@@ -1,4 +1,7 @@
 #include "game/collection/PuzzlePanel.h"
+#include "game/loop/MyGameManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerFacade.h"
 #include "game/progress/VNDataManager.h"
 #include "game/skins/SkinDataManager.h"
 #include "game/stage/PlugSocket.h"
@@ -116,6 +119,23 @@ TEST_F(CollectionTest, TheLastPieceOfACategoryWinsItsPhoneOnAnyStageOfALevel) {
         EXPECT_EQ(Wicker::SkinDataManager::Instance().GetCurrentSkinInfo(SkinGroup::Phone)->id, phone);
         EXPECT_EQ(Number("level"), level + 1);
     }
+}
+
+TEST_F(CollectionTest, ASkippedLevelWaitsForItsPiece) {
+    Begin(12, Plain);
+    MyGameManager::Instance()->Player->Controller->GotPuzzle = true;
+    Play("down 20 400; up; wait 21; press Skip; wait 2.5; press CloseAd; wait 12");
+    EXPECT_EQ(Text("gameState"), "StageClear");
+    EXPECT_EQ(Pieces(), 1);
+    Play("press Next; wait 3");
+    EXPECT_EQ(Text("gameState"), "Ready");
+    EXPECT_EQ(Number("coins"), 0);
+}
+
+TEST_F(CollectionTest, RetryAfterTheClearDoesNotDropThePiece) {
+    Begin(11, Plain);
+    Play("solve; press Retry; advance");
+    EXPECT_EQ(Pieces(), 1);
 }
 
 TEST_F(CollectionTest, WithEveryPieceFoundAChestPaysCoinsAndNothingWaits) {

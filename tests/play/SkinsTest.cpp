@@ -99,6 +99,28 @@ TEST_F(SkinsTest, TheBonusWheelPaysEachOfItsPrizesOnceAndThenCloses) {
     EXPECT_TRUE(PuzzlePanel::Instance().HasNotCheckedPuzzle());
 }
 
+TEST_F(SkinsTest, AWheelsPieceWithNothingLeftToFillIsShownAndPaidAsCoins) {
+    LaunchBeforeFullGauge();
+    Play("solve");
+    driver->WaitUntil([&] { return CanPress("WatchForSpin"); }, 20, "the wheel");
+    Rulet& wheel = Wheel("BonusWheel");
+    for (const int id : {0, 1, 2, 4, 5}) {
+        wheel.RemoveElement(id);
+    }
+    ASSERT_EQ(wheel.GetSelectElementInfo()->rewardType, RuletElement::RewardType::Puzzle);
+    PuzzlePanel& collection = PuzzlePanel::Instance();
+    while (const auto piece = collection.GetRandomFillablePuzzle()) {
+        collection.SavePuzzleFilledPos(*piece, piece->position, true);
+    }
+
+    Watch("WatchForSpin");
+    driver->WaitUntil([&] { return CanPress("Claim"); }, 20, "the prize");
+    EXPECT_TRUE(Shows("× 400"));
+    Play("press Claim");
+    driver->WaitUntil([&] { return CanPress("GetCoin"); }, 10, "the level's own buttons");
+    EXPECT_EQ(Number("coins"), 400);
+}
+
 TEST_F(SkinsTest, AFreeSpinComesFirstAndADeclinedPrizeEndsTheSeries) {
     LaunchBeforeFullGauge(R"({"display_normal_rulet": true, "is_spin_after_ad": true})");
     Play("solve");
@@ -173,6 +195,19 @@ TEST_F(SkinsTest, ASkippedLevelWaitsForItsChestsPhone) {
     EXPECT_EQ(Worn(SkinGroup::Phone), 3);
 }
 
+TEST_F(SkinsTest, TheChestsScreenLeavesWithItsWindowAfterTheLoopHasBeenRestarted) {
+    Launch();
+    Play("advance");
+    MyGameManager& game = *MyGameManager::Instance();
+    game.skinInfoInGetStage = SkinDataManager::Instance().GetInfo(SkinGroup::Phone, 3);
+    Play("solve");
+    driver->WaitUntil([&] { return CanPress("Take"); }, 20, "the offer");
+    game.ChangeLevel(game.CurrentLevel());
+    Tap("Decline");
+    Play("wait 1; down 20 400; up; wait 0.1");
+    EXPECT_EQ(Text("gameState"), "InGame");
+}
+
 TEST_F(SkinsTest, APlayerWithNothingLeftToWinStillGetsThroughALevelsEnd) {
     for (const std::string_view tuning : {"{}", R"({"is_available_rulet": false})"}) {
         LaunchBeforeFullGauge(tuning);
@@ -225,7 +260,6 @@ TEST_F(SkinsTest, AStageIsClearedInEverySkin) {
                 Wardrobe::Grant(group, *skin);
             }
         }
-        Play(fmt::format("drag 0 0; wait 3; shot /tmp/sks/w{:02}.png", id));  // TMP
         Play("solve");
     }
 }

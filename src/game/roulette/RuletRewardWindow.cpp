@@ -37,7 +37,8 @@ void RuletRewardWindow::Init(const RuletElement& element) {
     info = element.Info;
     skinInfo = element.rewardSkinInfo;
     IsEndRulet = false;
-    if (info->rewardType == RewardType::Skin && !skinInfo) {
+    if ((info->rewardType == RewardType::Skin && !skinInfo) ||
+        (info->rewardType == RewardType::Puzzle && !PuzzlePanel::HasPieceToGive())) {
         info->rewardType = RewardType::Coin;
     }
     if (info->rewardType == RewardType::Coin) {
@@ -88,7 +89,7 @@ Routine RuletRewardWindow::Pay() {
         Wardrobe::Grant(SkinGroup::Plug, *skinInfo);
         co_return;
     }
-    if (info->rewardType == RewardType::Puzzle && PuzzlePanel::HasPieceToGive()) {
+    if (info->rewardType == RewardType::Puzzle) {
         co_await PuzzlePanel::Instance().SuggestGetPuzzle();
         co_return;
     }

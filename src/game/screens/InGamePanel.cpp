@@ -23,8 +23,11 @@ void InGamePanel::Describe(Fields& fields) {
 void InGamePanel::Awake() {
     GameStatePanel::Awake();
     retryButton->AddListener(*this, [] {
-        ScreenEffects::PlayTapSound();
-        MyGameManager::Instance()->Retry();
+        // The button stays up while a stage within a level is celebrated, when a retry would drop the piece won on it.
+        if (MyGameManager& game = *MyGameManager::Instance(); game.CurrentState != GameState::StageClear) {
+            ScreenEffects::PlayTapSound();
+            game.Retry();
+        }
     });
 }
 

@@ -133,6 +133,7 @@ void StageClearPanel::Activate() {
 }
 
 void StageClearPanel::Deactivate() {
+    isHandingOutReward = false;
     clearParticle->SetActive(false);
     startBonusTimePanel->SetActive(false);
     SwipeGetter::Instance()->CanTouch = true;

@@ -13,11 +13,16 @@ void ChestSkinGetPanel::Describe(Fields& fields) {
     fields.Require("phoneSkinGetWindow", phoneSkinGetWindow);
 }
 
+void ChestSkinGetPanel::Awake() {
+    GameStatePanel::Awake();
+    // Not in the routine that waits for the window: the end of a challenge stops that one.
+    phoneSkinGetWindow->OnClose.AddListener(*this, [this] { Deactivate(); });
+}
+
 Routine ChestSkinGetPanel::ShowPhoneSkinWindow(bool isReward) {
     UIManager::Instance()->showPhoneSkinWindowEvent.Invoke();
     image->Owner().SetActive(true);
     co_await phoneSkinGetWindow->Suggest(isReward);
-    Deactivate();
 }
 
 }  // namespace Cordial

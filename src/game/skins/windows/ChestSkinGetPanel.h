@@ -6,10 +6,11 @@ namespace Cordial {
 
 class PhoneSkinGetWindow;
 
-/// The screen for a phone skin that is won away from the stage-clear screen. Its caller activates it.
+/// The screen for a phone skin that is won away from the stage-clear screen. Its caller sets the skin, then activates it.
 class ChestSkinGetPanel : public GameStatePanel {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
 
     /// Ends when the window has closed and the screen begins to hide. Run it elsewhere, since hiding would stop it.
     Routine SuggestGetSkin(bool isReward) { return ShowPhoneSkinWindow(isReward); }
