@@ -6,7 +6,8 @@ namespace Cordial {
 
 class PhoneSkinGetWindow;
 
-/// The screen for a phone skin that is won away from the stage-clear screen. Its caller sets the skin, then activates it.
+/// The screen for a phone skin that is won away from the stage-clear screen. Its caller sets the skin, then activates
+/// it.
 class ChestSkinGetPanel : public GameStatePanel {
 public:
     void Describe(Fields& fields) override;
