@@ -13,13 +13,14 @@ namespace {
 
 /// The stages are dealt out to so many tests, which run side by side.
 constexpr int Hands = 8;
+constexpr int LevelWithAllButtons = 45;
 constexpr int PlugSkins = 9;
 constexpr int PhoneSkins = 12;
 
 class EveryStage : public GameTest, public testing::WithParamInterface<int> {
 protected:
     /// Runs the check on each stage of this hand, freshly launched and standing ready.
-    void ForEach(const Action<const StageData&>& check, DriverOptions options = {}) {
+    void ForEach(const Action<const StageData&>& check, DriverOptions options = {.level = 1}) {
         const std::vector<Platform::Path> files = Platform::Files().List(Platform::FindAssetFolder() / "Stages");
         int dealt = 0;
         for (const Platform::Path& file : files) {
@@ -28,7 +29,6 @@ protected:
             }
             SCOPED_TRACE(file.stem());
             try {
-                options.level = 1;
                 options.stage = file.stem();
                 Launch(options);
                 Play("advance");
@@ -98,10 +98,11 @@ TEST_P(EveryStage, WaitsWhenLeftAloneAndARetryInMidActionLeavesNothingBehind) {
     });
 }
 
-TEST_P(EveryStage, IsInReachAndSolvedByAHesitantPlayerOnOtherScreensInOtherSkins) {
-    for (const auto [width, height, seed] : {std::array{540, 1260, 2}, {768, 1024, 3}}) {
+TEST_P(EveryStage, IsInReachAndSolvedByAHesitantPlayerOnEveryScreenInOtherSkins) {
+    for (const auto [width, height, seed] : {std::array{540, 1260, 2}, {768, 1024, 3}, {540, 960, 4}}) {
         SCOPED_TRACE(fmt::format("{}x{}", width, height));
         const auto check = [this](const StageData&) {
+            Play("wait 1");
             ExpectAllWithinReach();
             Play("down 1 1; up; wait 1.5");
             ExpectAllWithinReach();
@@ -115,6 +116,7 @@ TEST_P(EveryStage, IsInReachAndSolvedByAHesitantPlayerOnOtherScreensInOtherSkins
             SaveEncryptedObject("SkinData_Phone", Wicker::SkinData{SkinGroup::Phone, turn % PhoneSkins});
         };
         ForEach(check, {.game = {.width = width, .height = height, .seed = static_cast<std::uint32_t>(seed)},
+                        .level = LevelWithAllButtons,
                         .prepare = wearNextSkins});
     }
 }
