@@ -65,6 +65,23 @@ TEST_F(Critters, AMouseGivesUpAfterTenSeconds) {
     EXPECT_EQ(Text("gameState"), "InGame");
 }
 
+TEST_F(Critters, ABiteOnASkippedStageDoesNotLoseTheNext) {
+    for (const char* stage : {"022-watchful-mouse", "042-guarded-socket"}) {
+        Begin(stage);
+        // Some of these delays put the bite into the pan.
+        for (float delay = 0; delay < 2.5f; delay += 0.4f) {
+            SCOPED_TRACE(fmt::format("{} after {} s", stage, delay));
+            Play("down 1 1; up; wait 21");
+            for (const std::string& line : StageGenerator::Instance()->CurrentStage->blunder) {
+                Play(line);
+            }
+            Play(fmt::format("wait {}; press Skip; wait 2.1; press CloseAd; wait 0.5; advance", delay));
+            Play("down 1 1; up; wait 0.1");
+            ASSERT_EQ(Text("gameState"), "InGame");
+        }
+    }
+}
+
 TEST_F(Critters, AShotMouseLiesStillAndBitesNothing) {
     Begin("069-shut-the-door");
     SceneObject& mouse = The<WalkMouse>().mouseTransform();

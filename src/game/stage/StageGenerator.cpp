@@ -137,6 +137,10 @@ std::string StageGenerator::CurrentStageName() const {
     return CurrentStage->ShortName();
 }
 
+bool StageGenerator::IsLeftBehind(const SceneObject& object) const {
+    return pan && object.IsWithin(*pan->oldStage);
+}
+
 void StageGenerator::Init(const Action<StageData&>& onStart) {
     FinishPan();
     if (packs.empty()) {

@@ -50,6 +50,8 @@ public:
     /// The current stage stands ahead, and the camera is on its way there.
     bool IsPanning() const { return pan.has_value(); }
     SceneObject& CurrentStageParent() const { return *currentStageParent; }
+    /// The last stage stands on during the pan, and what still goes on there must not lose the current one.
+    bool IsLeftBehind(const SceneObject& object) const;
 
     AssetRef<Material> GetPhoneMaterial(int color) const { return phoneMaterials.at(color); }
     BackgroundReplicaSkin& BackgroundSkinInfo();

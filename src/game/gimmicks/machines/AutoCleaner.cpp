@@ -112,8 +112,7 @@ Routine AutoCleaner::Lurch(Vec3 direction) {
 }
 
 void AutoCleaner::LoseStage() const {
-    // A stage that was cleared stands on during the pan, and its vacuum must not lose the next one.
-    if (Owner().IsWithin(StageGenerator::Instance()->CurrentStageParent())) {
+    if (!StageGenerator::Instance()->IsLeftBehind(Owner())) {
         MyGameManager::Instance()->OnGameOver();
     }
 }

@@ -166,7 +166,9 @@ void Mouse::Startle() {
 
 void Mouse::OnCableFound(Vec3 target) {
     hasFoundCable = true;
-    Player().IsFoundMouse = true;
+    if (!StageGenerator::Instance()->IsLeftBehind(Owner())) {
+        Player().IsFoundMouse = true;
+    }
     StopAllRoutines();
     Startle();
     MonobehaviourExtentsions::Delay(*this, StartledSeconds,
@@ -206,7 +208,9 @@ Routine Mouse::GameOverAnimation(Vec3 ropePos) {
     Squeak();
     MyEffector::Instance()->cameraShake->Shake();
     co_await Seconds(BiteSeconds);
-    MyGameManager::Instance()->OnGameOver();
+    if (!StageGenerator::Instance()->IsLeftBehind(Owner())) {
+        MyGameManager::Instance()->OnGameOver();
+    }
 }
 
 void RatAnimator::Describe(Fields& fields) {

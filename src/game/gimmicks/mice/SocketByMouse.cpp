@@ -9,6 +9,7 @@
 #include "game/loop/MyGameManager.h"
 #include "game/stage/MyRope.h"
 #include "game/stage/Plug.h"
+#include "game/stage/StageGenerator.h"
 #include "utility/routines/QBUtilities.h"
 
 namespace Cordial {
@@ -66,8 +67,10 @@ Routine SocketByMouse::GameOverAnimation() {
     FlashCable();
     co_await Seconds(SecondBiteSeconds);
     FlashCable();
-    MyEffector::Instance()->cameraShake->Shake();
-    MyGameManager::Instance()->OnGameOver();
+    if (!StageGenerator::Instance()->IsLeftBehind(Owner())) {
+        MyEffector::Instance()->cameraShake->Shake();
+        MyGameManager::Instance()->OnGameOver();
+    }
 }
 
 void SocketByMouse::FlashCable() {
