@@ -55,7 +55,9 @@ Routine Dryer::ShortCircuit(Ref<Plug> victim) {
     }
     MyEffector::Instance()->cameraShake->Shake();
     explosionParticle->Play();
-    MyGameManager::Instance()->OnGameOver();
+    if (!StageGenerator::Instance()->IsLeftBehind(Owner())) {
+        MyGameManager::Instance()->OnGameOver();
+    }
 }
 
 }  // namespace Cordial
