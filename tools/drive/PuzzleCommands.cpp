@@ -286,7 +286,8 @@ public:
 
 private:
     static bool HasEnded() {
-        return Game().CurrentState == GameState::StageClear || Game().CurrentState == GameState::GameOver;
+        return HasStage() &&
+               (Game().CurrentState == GameState::StageClear || Game().CurrentState == GameState::GameOver);
     }
 
     Object watching;
