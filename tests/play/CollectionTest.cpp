@@ -102,6 +102,7 @@ TEST_F(CollectionTest, AChestCompletesAPictureWhichPaysOnceBeforeTheLevelsOwnScr
     Play("solve");
     Await("Collect");
     EXPECT_FALSE(CanPress("Next"));
+    EXPECT_EQ(Number("coins"), 300);
     Play("press Collect; press Collect");
     Await("Next");
     EXPECT_TRUE(Shows("COMPLETED!"));
@@ -119,6 +120,15 @@ TEST_F(CollectionTest, TheLastPieceOfACategoryWinsItsPhoneOnAnyStageOfALevel) {
         EXPECT_EQ(Wicker::SkinDataManager::Instance().GetCurrentSkinInfo(SkinGroup::Phone)->id, phone);
         EXPECT_EQ(Number("level"), level + 1);
     }
+}
+
+TEST_F(CollectionTest, ClosingTheGameOnAFinishedCategoryLosesNeitherItsCoinsNorItsPhone) {
+    Begin(11, Plain, AllBut(Full + Full + "011111111"));
+    Play("solve");
+    Await("Collect");
+    Launch();
+    EXPECT_EQ(Number("coins"), 300);
+    EXPECT_TRUE(Wicker::SkinDataManager::Instance().IsUnlocked(SkinGroup::Phone, 9));
 }
 
 TEST_F(CollectionTest, ASkippedLevelWaitsForItsPiece) {

@@ -53,7 +53,7 @@ TEST_F(Race, ReachingTheGoalWinsTheFirstPrizeOnceAndTheNextRaceWaitsItsTurn) {
     Play("advance");
 
     ComeBack(2h, 44);
-    EXPECT_EQ(Number("coins"), coins + 1000);
+    EXPECT_EQ(Number("coins"), coins);
     EXPECT_FALSE(CanPress("RaceGauge"));
     FinishLevel();
     EXPECT_FALSE(Shows("New race started!"));
@@ -75,9 +75,12 @@ TEST_F(Race, SixHoursAwayLoseIt) {
 
 TEST_F(Race, AGoodRunThatTimesOutStillTakesAPrize) {
     Enter();
+    const auto coins = Number("coins");
     ComeBack(7h, StartLevel + 22);
     EXPECT_TRUE(Shows("You came in 2nd place!"));
-    const auto coins = Number("coins");
+    // Saved with the result, so that closing the game on it loses nothing, and collecting it adds nothing more.
+    EXPECT_EQ(Number("coins"), coins + 500);
+    Launch();
     Play("advance");
     EXPECT_EQ(Number("coins"), coins + 500);
 }

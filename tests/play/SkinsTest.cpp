@@ -247,6 +247,22 @@ TEST_F(SkinsTest, ABoughtSkinIsWornOnTheStageAndKept) {
     EXPECT_EQ(Number("coins"), 100);
 }
 
+TEST_F(SkinsTest, ASkinPaidForIsKeptThoughTheGameClosesDuringTheDraw) {
+    OpenViewer(300);
+    Play("wait 6");
+    Watch("AddCoin");
+    Play("press Buy; wait 0.5");
+    ASSERT_FALSE(CanPress("Back"));
+    Launch();
+    const auto& plugs = SkinDataManager::Instance().GetTable(SkinGroup::Plug)->skinList;
+    EXPECT_EQ(std::ranges::count_if(plugs,
+                                    [](const SkinInfo& skin) {
+                                        return SkinDataManager::Instance().IsUnlocked(SkinGroup::Plug, skin.id);
+                                    }),
+              2);
+    EXPECT_EQ(Number("coins"), 100);
+}
+
 TEST_F(SkinsTest, AStageIsClearedInEverySkin) {
     for (int id = 1; id < 12; ++id) {
         SCOPED_TRACE(id);

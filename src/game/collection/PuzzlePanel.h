@@ -78,6 +78,10 @@ private:
     Routine OpenGetPanel();
     void ShowChoices();
     void OfferAnotherPiece();
+    /// A finished picture's coins and a finished category's phone are the player's as soon as the piece is saved; the
+    /// buttons only present them, so that closing the game on the reveal loses neither.
+    void BankCompletion();
+    bool CategoryLacksPieces(int categoryIdx) const;
     Routine AfterPictureCoins();
     Routine GiveCategorySkin();
     Routine FadeOutGetPanel(Ref<CanvasGroup> group);

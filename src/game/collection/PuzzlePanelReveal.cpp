@@ -8,6 +8,7 @@
 #include "game/collection/PuzzlePanel.h"
 #include "game/loop/MyGameManager.h"
 #include "game/loop/UIManager.h"
+#include "game/skins/SkinDataManager.h"
 #include "game/skins/windows/ChestSkinGetPanel.h"
 #include "utility/coins/MyUserDataManager.h"
 #include "utility/feedback/AudioManager.h"
@@ -91,6 +92,7 @@ Routine PuzzlePanel::Reveal() {
     co_await Tween::Scale(piece, HoveringScale, DropSeconds).SetEase(Ease::OutSine).Finished();
     SavePuzzleFilledPos(revealedPiece, revealedPiece.position, true);
     SavePuzzleNotChecked(revealedPiece, true);
+    BankCompletion();
     co_await Seconds(PauseSeconds);
 
     co_await Tween::Scale(piece, PressedScale, PressSeconds).SetEase(Ease::OutSine).Finished();
@@ -152,7 +154,7 @@ void PuzzlePanel::GetOnClick(RevealChoice choice) {
     case RevealChoice::Continue: HideGetPanel(); break;
     case RevealChoice::Another: OfferAnotherPiece(); break;
     case RevealChoice::Coins:
-        MyUserDataManager::Instance()->PresentCoin(
+        MyUserDataManager::Instance()->PresentEarnedCoin(
             PictureCoins, [self = Ref(this)] { self->StartRoutine(self->AfterPictureCoins()); });
         break;
     }
@@ -181,11 +183,23 @@ void PuzzlePanel::OfferAnotherPiece() {
         });
 }
 
+void PuzzlePanel::BankCompletion() {
+    if (!GetFillablePos(revealedPiece).empty()) {
+        return;
+    }
+    MyUserDataManager::Instance()->EarnCoin(PictureCoins);
+    if (!CategoryLacksPieces(revealedPiece.category)) {
+        Wicker::SkinDataManager::Instance().Unlock(SkinGroup::Phone, RewardOf(revealedPiece.category).id);
+    }
+}
+
+bool PuzzlePanel::CategoryLacksPieces(int categoryIdx) const {
+    return std::ranges::count(GetFillablePuzzles(), categoryIdx, &PuzzleAddress::category) > 0;
+}
+
 Routine PuzzlePanel::AfterPictureCoins() {
     co_await Seconds(PauseSeconds);
-    const bool lacksPieces =
-        std::ranges::count(GetFillablePuzzles(), revealedPiece.category, &PuzzleAddress::category) > 0;
-    co_await (lacksPieces ? CloseGetPanel() : GiveCategorySkin());
+    co_await (CategoryLacksPieces(revealedPiece.category) ? CloseGetPanel() : GiveCategorySkin());
 }
 
 Routine PuzzlePanel::GiveCategorySkin() {

@@ -240,7 +240,9 @@ int RacePanel::EndRace(int place) {
     startLevel = 0;
     VNDataManager::Instance().SaveData(DataType::RaceStartLevel, startLevel);
     if (place < PrizeCount) {
+        // Banked with the race's end, so that closing the game on the result loses nothing.
         getNum = rewardCoinNums[place];
+        QuarryUtilities::MyUserDataManager::Instance()->EarnCoin(getNum);
         StartRoutine(PresentWin(place));
     } else {
         ShowOnly(medalObj4_5, place - PrizeCount);
@@ -385,7 +387,7 @@ void RacePanel::ButtonOnClick(int idx) {
 void RacePanel::PayPrize() {
     Interactable = false;
     winButton->Owner().SetActive(false);
-    QuarryUtilities::MyUserDataManager::Instance()->PresentCoin(std::exchange(getNum, 0), [self = Ref(this)] {
+    QuarryUtilities::MyUserDataManager::Instance()->PresentEarnedCoin(std::exchange(getNum, 0), [self = Ref(this)] {
         RoverAvizuv::DoAfterSeconds(RoverAvizuv::MainThreadActionContainer::Instance(), CloseDelay, [self] {
             if (self) {
                 self->Close(self->onEndLevelTmp);

@@ -2,6 +2,8 @@
 
 #include "engine/assets/Fields.h"
 
+#include <algorithm>
+
 namespace Cordial::QuarryUtilities {
 
 REGISTER_COMPONENT(MyUserDataManager);
@@ -49,6 +51,10 @@ void MyUserDataManager::PresentCoin(int count, Action<> callback) {
 
 void MyUserDataManager::PresentCoinAnimation(int count, int startCoinNum, Action<> callback) {
     coinPresenter->PresentCoin(count, coinPresenter->Owner().Position(), startCoinNum, std::move(callback));
+}
+
+void MyUserDataManager::PresentEarnedCoin(int count, Action<> callback) {
+    PresentCoinAnimation(count, std::max(CurrentCoinNum() - count, 0), std::move(callback));
 }
 
 void MyUserDataManager::SpendCoin(int count, bool isMainScene) {

@@ -27,6 +27,8 @@ public:
     void PresentCoin(int count, Action<> callback = {});
     /// Credits nothing.
     void PresentCoinAnimation(int count, int startCoinNum, Action<> callback = {});
+    /// Shows coins that were credited earlier fly in, for a prize that is banked before its screen is closed.
+    void PresentEarnedCoin(int count, Action<> callback = {});
     /// The caller decides whether the player can pay.
     void SpendCoin(int count, bool isMainScene);
     void OnRewardSkinGet() { isEarnedRewadSkin.SetValue(true); }

@@ -118,25 +118,32 @@ Routine ItemGroup::RandomUnlock(Action<BaseItemIcon&> onSuccess) {
     currentIcon->OnRelease();
     co_await NextFrame();
 
+    // The whole draw is settled, and the skin saved, before the first flash: the price is already paid, so closing the
+    // game during the flashes must not lose it.
+    std::vector<Ref<BaseItemIcon>> flashes;
     std::ranges::shuffle(candidates, Random::Shared().Generator());
     for (int flash = 0; flash < flashCount; ++flash) {
-        const Ref<BaseItemIcon> lit = candidates[flash % count];
-        lit->OnSelect();
+        flashes.push_back(candidates[flash % count]);
         if (flash > 0 && flash % count == 0) {
             std::ranges::shuffle(candidates, Random::Shared().Generator());
         }
+    }
+    const Ref<BaseItemIcon> winner = candidates[flashCount % count];
+    const bool isNew = SkinDataManager::Instance().Unlock(skinGroup, winner->MyId());
+
+    for (int flash = 0; flash < flashCount; ++flash) {
+        flashes[flash]->OnSelect();
         for (int left = FlashFrames(static_cast<float>(flash) / static_cast<float>(flashCount)); left > 0; --left) {
             co_await NextFrame();
         }
-        lit->OnRelease();
+        flashes[flash]->OnRelease();
     }
 
-    BaseItemIcon& winner = *candidates[flashCount % count];
-    winner.OnSelect();
-    if (SkinDataManager::Instance().Unlock(skinGroup, winner.MyId())) {
-        winner.OnUnlock();
-        OnTapItemCallback(winner);
-        onSuccess(winner);
+    winner->OnSelect();
+    if (isNew) {
+        winner->OnUnlock();
+        OnTapItemCallback(*winner);
+        onSuccess(*winner);
     }
 }
 
