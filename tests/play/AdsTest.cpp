@@ -5,6 +5,7 @@
 #include "platform/services/AdMediationService.h"
 #include "platform/services/RemoteConfigService.h"
 #include "support/GameTest.h"
+#include "support/JournalReader.h"
 
 namespace Cordial {
 namespace {
@@ -58,6 +59,9 @@ TEST_F(Ads, ASkipNeedsTheWholeVideo) {
     }
     Play("advance");
     EXPECT_EQ(Number("coins"), 0);
+    std::vector<std::string> events = Heard(dataFolder, "app");
+    std::erase_if(events, [](const std::string& event) { return !event.starts_with("SkipStage"); });
+    EXPECT_THAT(events, testing::ElementsAre(R"(SkipStage {"StageID":"1"})", R"(SkipStage {"StageID":"2"})"));
 }
 
 TEST_F(Ads, AVideoMultipliesALevelsCoinsAndOneClosedEarlyLeavesThePlainSum) {

@@ -4,6 +4,7 @@
 #include "game/challenge/ChallengeTimer.h"
 #include "game/stage/StageData.h"
 #include "support/GameTest.h"
+#include "support/JournalReader.h"
 
 namespace Cordial {
 namespace {
@@ -33,6 +34,9 @@ TEST_F(BonusTime, IsOfferedAfterItsIntervalTriplesTheCoinsStandsStillDuringAnAdA
     Play("wait 50");
     EXPECT_FALSE(BonusTimeManager::Instance()->IsBonusTime());
     EXPECT_FALSE(BonusTimeManager::Instance()->CanStart());
+    std::vector<std::string> events = Heard(dataFolder, "app");
+    std::erase_if(events, [](const std::string& event) { return !event.ends_with("TripleTime"); });
+    EXPECT_THAT(events, testing::ElementsAre("OnStartTripleTime", "OnEndTripleTime"));
 }
 
 class Challenge : public GameTest {
@@ -46,6 +50,11 @@ protected:
     void ClearFourStages() { Play("advance; solve; advance; solve; advance; solve; advance; solve; wait 4"); }
     void RunOutOfTime() { Play(fmt::format("advance; wait {}", ChallengeTimer::Instance()->timer + 4)); }
     static ChallengeData& First() { return *ChallengeManager::Instance()->ChallengeDataList.at(0); }
+    std::vector<std::string> ChallengeEvents() const {
+        std::vector<std::string> events = Heard(dataFolder, "app");
+        std::erase_if(events, [](const std::string& event) { return !event.ends_with(R"(Challenge {"ID":"1"})"); });
+        return events;
+    }
 };
 
 TEST_F(Challenge, IsOfferedByTheLevelThatUnlocksItAndNeedsTheWholeVideo) {
@@ -89,6 +98,9 @@ TEST_F(Challenge, PaysOnceKeepsTheBestTimeAndLeavesTheLevelAlone) {
         EXPECT_EQ(First().ClearTime->GetValue(), best);
         EXPECT_EQ(Number("coins"), First().RewardCoinNum);
         EXPECT_EQ(Number("level"), 9);
+        const auto started = R"(OnStartChallenge {"ID":"1"})";
+        const auto cleared = R"(OnClearChallenge {"ID":"1"})";
+        EXPECT_THAT(ChallengeEvents(), testing::ElementsAre(started, cleared, started, cleared));
     }
 }
 
@@ -97,6 +109,8 @@ TEST_F(Challenge, AVideoBuysTimeOnTheSameStageAndOneCutShortAsksAgain) {
     Begin();
     Play("advance; solve");
     RunOutOfTime();
+    EXPECT_THAT(ChallengeEvents(),
+                testing::ElementsAre(R"(OnStartChallenge {"ID":"1"})", R"(OnFailedChallenge {"ID":"1"})"));
     Play("press AddTime; wait 0.5; press CloseAd; wait 7");
     Play(fmt::format("press AddTime; wait 20; {}", WatchVideo));
     EXPECT_NEAR(ChallengeTimer::Instance()->timer, First().ExtraTime, 1);

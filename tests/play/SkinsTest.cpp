@@ -7,6 +7,7 @@
 #include "game/skins/Wardrobe.h"
 #include "game/stage/StageGenerator.h"
 #include "support/GameTest.h"
+#include "support/JournalReader.h"
 
 namespace Cordial {
 namespace {
@@ -91,6 +92,11 @@ TEST_F(SkinsTest, TheBonusWheelPaysEachOfItsPrizesOnceAndThenCloses) {
         TakePrize("BonusWheel");
     }
     driver->WaitUntil([&] { return CanPress("Next"); }, 10, "the next button");
+    std::vector<std::string> spins = Heard(dataFolder, "app");
+    std::erase_if(spins, [](const std::string& event) { return !event.starts_with("OnSpinAgain"); });
+    EXPECT_THAT(spins, testing::ElementsAre(R"(OnSpinAgain {"SpinCount":"1"})", R"(OnSpinAgain {"SpinCount":"2"})",
+                                            R"(OnSpinAgain {"SpinCount":"3"})", R"(OnSpinAgain {"SpinCount":"4"})",
+                                            R"(OnSpinAgain {"SpinCount":"5"})", R"(OnSpinAgain {"SpinCount":"6"})"));
     const int plug = Worn(SkinGroup::Plug);
     EXPECT_NE(plug, 0);
     Launch();

@@ -44,7 +44,7 @@ public:
     Ads::AdMediationType MediationType = Ads::AdMediationType::Dummy;
 
     // The demo app's identity, which no release may carry.
-    std::string DemoBundleId;
+    std::string DemoBundleId = "com.brindle.demo";
     std::string DemoAdjustAppToken;
     std::string DemoFacebookAppId;
     std::string DemoFacebookClientToken;

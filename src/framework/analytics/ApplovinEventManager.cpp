@@ -7,6 +7,8 @@
 #include "platform/Log.h"
 #include "platform/services/AdMediationService.h"
 
+#include <deque>
+
 namespace Cordial::RoverAvizuv::Analytics::ApplovinEventManager {
 
 namespace {
@@ -17,8 +19,9 @@ constexpr std::array ResourceTexts{"COINS",  "GEMS", "ENERGY",    "HEARTS",  "XP
                                    "TOKENS", "KEYS", "MATERIALS", "TICKETS", "OTHER"};
 
 struct State {
-    ActivationGate pendingEvents;
+    std::deque<PendingEvent> pendingEvents;
     bool callbacksRegistered = false;
+    bool isReady = false;
     bool isSentAppOpen = false;
 };
 
@@ -26,9 +29,40 @@ AdMediationService& Service() {
     return Runtime::Host().Service<AdMediationService>();
 }
 
+State& Current() {
+    return Runtime::Get<State>();
+}
+
+bool CanSendImmediately() {
+    State& state = Current();
+    if (!state.isReady && Service().IsInitialized()) {
+        state.isReady = true;
+    }
+    return state.isReady;
+}
+
 void TryFlushPendingEvents() {
-    if (Service().IsInitialized()) {
-        Runtime::Get<State>().pendingEvents.Open();
+    if (!CanSendImmediately()) {
+        return;
+    }
+    std::deque<PendingEvent>& pending = Current().pendingEvents;
+    while (!pending.empty()) {
+        const PendingEvent event = std::move(pending.front());
+        pending.pop_front();
+        Service().TrackEvent(event.Name, event.Parameters);
+    }
+}
+
+void OnSdkInitialized(const AdMediationService::Configuration& configuration) {
+    Current().isReady = configuration.isSuccess;
+    if (configuration.isSuccess) {
+        TryFlushPendingEvents();
+    }
+}
+
+void RegisterCallbacks() {
+    if (!std::exchange(Current().callbacksRegistered, true)) {
+        Service().AddInitListener(OnSdkInitialized);
     }
 }
 
@@ -39,9 +73,7 @@ void TrackValue(const std::string& eventName, int value) {
 }  // namespace
 
 void Initialize() {
-    if (!std::exchange(Runtime::Get<State>().callbacksRegistered, true)) {
-        Service().AddInitListener([](const AdMediationService::Configuration&) { TryFlushPendingEvents(); });
-    }
+    RegisterCallbacks();
     TryFlushPendingEvents();
 }
 
@@ -50,8 +82,12 @@ void TrackEvent(const std::string& eventName, const Parameters& parameters) {
         Log::Error("ApplovinEventManager.TrackEvent: eventName is null or empty.");
         return;
     }
-    Initialize();
-    Runtime::Get<State>().pendingEvents.Pass([eventName, parameters] { Service().TrackEvent(eventName, parameters); });
+    RegisterCallbacks();
+    if (CanSendImmediately()) {
+        Service().TrackEvent(eventName, parameters);
+    } else if (Current().pendingEvents.size() < ActivationGate::Capacity) {
+        Current().pendingEvents.push_back({eventName, parameters});
+    }
 }
 
 std::string ToAppLovinResourceType(ResourceType type) {
@@ -87,7 +123,7 @@ void SendEventOfGameShopEnter() {
 }
 
 void SendEventOfAppOpen() {
-    if (!std::exchange(Runtime::Get<State>().isSentAppOpen, true)) {
+    if (!std::exchange(Current().isSentAppOpen, true)) {
         TrackEvent(EventNames::AppOpen);
     }
 }

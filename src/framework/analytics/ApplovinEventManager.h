@@ -11,6 +11,12 @@ enum class ResourceType { Coins, Gems, Energy, Hearts, XP, Tokens, Keys, Materia
 
 using Parameters = std::map<std::string, std::string>;
 
+/// An event that waits for the service, with its own copy of the parameters.
+struct PendingEvent {
+    std::string Name;
+    std::map<std::string, std::string> Parameters;
+};
+
 namespace EventNames {
 inline constexpr const char* RewardedAdOpportunity = "rewarded_ad_opportunity";
 inline constexpr const char* AdView = "ad_view";

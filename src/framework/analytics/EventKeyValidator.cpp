@@ -1,14 +1,8 @@
 #include "framework/analytics/EventKeyValidator.h"
 
-#include <array>
-
 namespace Cordial::RoverAvizuv::Analytics {
 
 namespace {
-
-constexpr std::array<std::string_view, 4> ProhibitedPrefixes{"firebase_", "google_", "ga_", "unity_"};
-constexpr std::string_view ReplaceToUnderScore = ".-+ ";
-constexpr std::string_view ValidChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890_";
 
 /// Takes one whole UTF-8 character off the front of a text that is not empty.
 std::string_view TakeCharacter(std::string_view& text) {
@@ -37,16 +31,16 @@ Validation EventKeyValidator::ValidateName(std::string_view name) {
     auto& [errors, validName] = result;
     while (!name.empty()) {
         const std::string_view character = TakeCharacter(name);
-        if (ValidChars.find(character) != std::string_view::npos) {
+        if (validChars.find(character) != std::string_view::npos) {
             validName += character;
             continue;
         }
-        if (ReplaceToUnderScore.find(character) != std::string_view::npos) {
+        if (replaceToUnderScore.find(character) != std::string_view::npos) {
             validName += '_';
         }
         errors.push_back("Wrong char:" + std::string(character));
     }
-    for (const std::string_view prefix : ProhibitedPrefixes) {
+    for (const std::string_view prefix : prohibitedPrefixes) {
         if (validName.starts_with(prefix)) {
             validName.insert(0, "X");
             errors.push_back("Invalid prefix:" + std::string(prefix));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,9 @@ struct Validation {
 class EventKeyValidator {
 public:
     static constexpr size_t MaxLength = 40;
+    static constexpr std::array<std::string_view, 4> prohibitedPrefixes{"firebase_", "google_", "ga_", "unity_"};
+    static constexpr std::string_view replaceToUnderScore = ".-+ ";
+    static constexpr std::string_view validChars = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ1234567890_";
 
     /// Never fails and never logs.
     static Validation ValidateName(std::string_view name);

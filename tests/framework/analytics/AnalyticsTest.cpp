@@ -312,6 +312,14 @@ TEST_F(AnalyticsTest, MediationEventsWaitForASuccessfulStart) {
                                                 "app_open", "tutorial_complete", "app_open"));
 }
 
+TEST_F(AnalyticsTest, TheDemoBuildIsKnownByItsIdOrAnIdBelowIt) {
+    for (const auto& [id, isDemo] : {std::pair("com.brindle.demo", true), std::pair("com.brindle.demo.beta", true),
+                                     std::pair("com.brindle.demox", false), std::pair("com.example.cordial", false)}) {
+        host.device.applicationId = id;
+        EXPECT_EQ(AnalyticsServices::IsDemoBundleId(), isDemo) << id;
+    }
+}
+
 TEST_F(AnalyticsTest, TheJournalIsRotatedBeforeItOutgrowsItsLimit) {
     const Platform::AnalyticsJournal journal(host, "test");
     const std::string big(Platform::AnalyticsJournal::MaxBytes / 2, 'x');
