@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "framework/ads/AdManager.h"
 #include "framework/storage/PlayerPrefs.h"
 #include "island/ZarodivaManager.h"
 #include "island/economy/Currencies.h"
@@ -194,6 +195,20 @@ TEST_F(Island, TheCameraGlidesAndStaysWithinTheOpenIslands) {
         Swipe(40, 500);
     }
     EXPECT_NEAR(CameraX(), -50, 2);
+}
+
+TEST_F(Island, TheBonusButtonFollowsTheVideoBesideAFinishedBuildingToo) {
+    Launch({.level = FirstVisitLevel, .prepare = Built({20})});
+    Play("advance");
+    Enter();
+    TapPlot(1);
+    const SceneObject& video = *UpgradePanel::Instance().Owner().Find("Garden/Slot/Decorate/Offer/Video");
+    const auto& ads = RoverAvizuv::Ads::AdManager::Instance();
+    ASSERT_FALSE(ads.IsRewardBasedVideoLoaded());
+    EXPECT_FALSE(video.IsActive());
+    Play("wait 8");
+    ASSERT_TRUE(ads.IsRewardBasedVideoLoaded());
+    EXPECT_TRUE(video.IsActive());
 }
 
 TEST_F(Island, TouchesDuringALevelUpNeitherDragNorChooseAnotherPlot) {

@@ -3,9 +3,11 @@
 #include "engine/assets/Fields.h"
 #include "island/ZarodivaManager.h"
 #include "island/plots/ZarodivaBuilding.h"
+#include "island/plots/ZarodivaDataManager.h"
 #include "island/screens/HeaderPanel.h"
 #include "island/screens/UpgradePanel.h"
 #include "island/support/Feedback.h"
+#include "island/time/TimerManager.h"
 
 namespace Cordial::Zarodiva {
 namespace {
@@ -92,8 +94,12 @@ bool BuildingCoin::Showable() const {
            !sheet.DoUpgrading();
 }
 
+std::string BuildingCoin::TimerKey() const {
+    return ZarodivaDataManager::TimerKey(zarodivaSquare->SquareID);
+}
+
 TimeSpan BuildingCoin::GetTimerTimeSpan() const {
-    return zarodivaSquare->zarodivaBuilding->GetTimerTimeSpan();
+    return TimerManager::Instance().GetTimeSpan(TimerKey());
 }
 
 void BuildingCoin::Pulse() {

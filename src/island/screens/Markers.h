@@ -38,6 +38,7 @@ public:
     void UpdateTextTimer();
     void OnTapButton() const;
     bool Showable() const;
+    std::string TimerKey() const;
     TimeSpan GetTimerTimeSpan() const;
 
 private:

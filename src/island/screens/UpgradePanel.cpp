@@ -84,6 +84,7 @@ void UpgradePanel::LateUpdate() {
     UIGrayScaler& scaler = UIGrayScaler::Instance();
     scaler.SetGray(*imageBuildingBase, !Square()->IsMaxBuildingLevel() && !CanPay());
 
+    // Beside a finished building too, or the bonus half would go on showing whatever the last plot had.
     const bool hasVideo = AdManager::Instance().IsRewardBasedVideoLoaded();
     imageBonusVideo->Owner().SetActive(hasVideo);
     scaler.SetGray(*imageBonusBase, !hasVideo);
