@@ -33,6 +33,27 @@ TEST_F(MainRoad, TwoLevelsArePlayedThroughAndTheNextLaunchGoesOn) {
     EXPECT_TRUE(Shows(std::to_string(coins)));
 }
 
+TEST_F(MainRoad, APlayerWhoDragsAsTheHintShowsPlugsIn) {
+    Launch();
+    Play("advance");
+    const Ref<SceneObject> hand = Scene::Current().FindObject("Hand", Search::All);
+    ASSERT_TRUE(hand);
+    driver->WaitUntil([&] { return hand->IsActiveInHierarchy(); }, 5, "the hint");
+    const Vec2 first = hand->Position();
+    Vec2 last = first;
+    while (hand->IsActiveInHierarchy()) {
+        last = hand->Position();
+        driver->Wait(0);
+    }
+    driver->Down(first);
+    for (int step = 1; step <= 20; ++step) {
+        driver->Move(Lerp(first, last, step / 20.0f));
+    }
+    driver->Wait(0.5f);
+    driver->Up();
+    Play("until gameState StageClear 3");
+}
+
 TEST_F(MainRoad, RetryBuildsTheStageAfreshAndLeavesNothingBehind) {
     Launch({.level = 2});
     Play("advance");

@@ -88,19 +88,8 @@ Vec2 OnScreen(Vec3 point) {
     return Ref(Camera::Main())->WorldToScreenPoint(point);
 }
 
-/// The middle of the plug's body; its own position is at the tips of its pins.
-Vec3 GripOf(const Plug& plug) {
-    Vec3 sum{};
-    for (const Ref<Collider>& collider : plug.Colliders) {
-        sum += collider->Owner().ToWorld(collider->center);
-    }
-    return plug.Colliders.empty() ? plug.Owner().Position() : sum / static_cast<float>(plug.Colliders.size());
-}
-
-/// The point of the floor under a finger whose plug hovers over the place.
 Vec3 FingerFor(Vec3 place) {
-    const Vec3 finger = place - Game().Player->Controller->offset;
-    return {finger.x, 0, finger.z};
+    return Game().Player->Controller->FingerFor(place);
 }
 
 Json PixelJson(Vec3 point) {
@@ -116,7 +105,7 @@ Json PlugsJson() {
     Json list = Json::Array();
     for (const Ref<Plug>& plug : Plugs()) {
         list.Add(!plug ? Json()
-                       : Json::Object{{"at", PixelJson(GripOf(*plug))},
+                       : Json::Object{{"at", PixelJson(plug->Grip())},
                                       {"world", PlaceJson(*plug)},
                                       {"socket", IndexOf(Stage().sockets, plug->ConnectingSocket)}});
     }
@@ -155,7 +144,7 @@ Json ComponentsJson() {
 class Carry {
 public:
     Carry(Driver& driver, int plugIndex) : driver(driver), plug(Pick(Plugs(), plugIndex)) {
-        const Vec3 grip = GripOf(*plug);
+        const Vec3 grip = plug->Grip();
         driver.Down(OnScreen(grip));
         if (const PlayerController& player = *Game().Player->Controller;
             !player.isDraging || player.draggingPlug.Get() != plug.Get()) {

@@ -64,6 +64,11 @@ void PlayerController::Start() {
     input.onTouchEnd.AddListener(*this, [this](Vec2) { OnTouchEnd(); });
 }
 
+Vec3 PlayerController::FingerFor(Vec3 place) const {
+    const Vec3 finger = place - offset;
+    return {finger.x, 0, finger.z};
+}
+
 Ray PlayerController::FingerRay() const {
     return mainCamera->ScreenPointToRay(TouchGetter::GetTouchPositon());
 }

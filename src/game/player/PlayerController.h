@@ -15,6 +15,9 @@ public:
     void Describe(Fields& fields) override;
     void Start() override;
 
+    /// The point of the floor under a finger whose held plug hovers over the place.
+    Vec3 FingerFor(Vec3 place) const;
+
     Ref<Plug> draggingPlug;  ///< The one picked up last, also after the drag.
     bool isDraging = false;
     Vec3 offset{0, 1.5f, 2};    ///< From the floor under the finger to the held plug, so that the finger hides nothing.

@@ -37,6 +37,14 @@ void Plug::Awake() {
     isRendererd = GetComponentInChildren<IsRendered>();
 }
 
+Vec3 Plug::Grip() const {
+    Vec3 sum{};
+    for (const Ref<Collider>& collider : Colliders) {
+        sum += collider->Owner().ToWorld(collider->center);
+    }
+    return Colliders.empty() ? Owner().Position() : sum / static_cast<float>(Colliders.size());
+}
+
 void Plug::Update() {
     if (CanConnect) {
         colorChanger->SetDefaultColor();

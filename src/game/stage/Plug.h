@@ -43,6 +43,8 @@ public:
     /// Whether the main camera had it in view in the previous tick.
     bool IsRendererd() const;
     QuarryUtilities::RendererColorChanger* ColorChanger() const;
+    /// The middle of its body, where a finger takes it. Its own position is at the tips of its pins.
+    Vec3 Grip() const;
     /// The first child, which is turned while the root stays upright.
     SceneObject& Model() const { return Owner().Child(0); }
 

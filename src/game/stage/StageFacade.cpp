@@ -3,6 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/Material.h"
 #include "game/loop/MyGameManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerFacade.h"
 #include "game/skins/SkinDataManager.h"
 #include "game/stage/MyRope.h"
 #include "game/stage/NoBatteryObject.h"
@@ -84,7 +86,12 @@ Routine StageFacade::ShowTutorial(Ref<StageData> data) {
     const Ref<PlugSocket> socket = data->sockets.at(0);
     const bool showsPluggingIn = data->tutorialType != TutorialType::RemovePlug;
     if (showsPluggingIn) {
-        panel->ShowDragTutorial(plug->Owner(), socket->Owner());
+        // The hint takes the plug by its body, and it ends where the finger must be for the plug, which floats ahead of
+        // the finger, to go in.
+        const Vec3 place = socket->Owner().Position();
+        const Vec3 finger = MyGameManager::Instance()->Player->Controller->FingerFor(place);
+        panel->ShowDragTutorial(plug->Owner(), socket->Owner(), plug->Grip() - plug->Owner().Position(),
+                                finger - place);
     } else {
         panel->ShowDragTutorial(plug->Owner().Position(), plug->rope->GetCenterPos());
     }

@@ -33,9 +33,9 @@ void TutorialPanel::Describe(Fields& fields) {
     fields.Require("handImage", handImage);
 }
 
-void TutorialPanel::ShowDragTutorial(SceneObject& first, SceneObject& end) {
+void TutorialPanel::ShowDragTutorial(SceneObject& first, SceneObject& end, Vec3 firstShift, Vec3 endShift) {
     Activate();
-    StartRoutine(FollowObjects(first, end));
+    StartRoutine(FollowObjects(first, end, firstShift, endShift));
     StartRoutine(
         QBUtilities::WaitUntil([a = Ref(first), b = Ref(end)] { return !a || !b; }, [this] { StopTutorial(); }));
 }
@@ -50,9 +50,9 @@ void TutorialPanel::StopTutorial() {
     handImage->Owner().SetActive(false);
 }
 
-Routine TutorialPanel::FollowObjects(Ref<SceneObject> first, Ref<SceneObject> end) {
+Routine TutorialPanel::FollowObjects(Ref<SceneObject> first, Ref<SceneObject> end, Vec3 firstShift, Vec3 endShift) {
     while (first && end) {
-        co_await Drag(OnScreen(first->Position()), OnScreen(end->Position()));
+        co_await Drag(OnScreen(first->Position() + firstShift), OnScreen(end->Position() + endShift));
     }
 }
 

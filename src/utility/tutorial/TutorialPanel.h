@@ -18,13 +18,15 @@ public:
     void Describe(Fields& fields) override;
 
     /// Follows the objects from one pass to the next, and ends when either is destroyed.
-    void ShowDragTutorial(SceneObject& first, SceneObject& end);
+    /// Follows the two as they move. Each end of the hint lies so far from its object: where a finger takes and leaves
+    /// what it carries.
+    void ShowDragTutorial(SceneObject& first, SceneObject& end, Vec3 firstShift = {}, Vec3 endShift = {});
     void ShowDragTutorial(Vec3 firstPos, Vec3 endPos);
     /// Hides the hand and leaves the panel as it is.
     void StopTutorial();
 
 private:
-    Routine FollowObjects(Ref<SceneObject> first, Ref<SceneObject> end);
+    Routine FollowObjects(Ref<SceneObject> first, Ref<SceneObject> end, Vec3 firstShift, Vec3 endShift);
     Routine RepeatDrag(Vec3 from, Vec3 to);
     /// Between two screen points.
     Routine Drag(Vec3 from, Vec3 to);
