@@ -7,6 +7,7 @@
 #include "utility/settings/ConfigMenu.h"
 #include "utility/transitions/DisplayFader.h"
 #include "utility/transitions/LoadSceneManager.h"
+#include "utility/ui/ContinueButton.h"
 #include "utility/ui/Panel.h"
 #include "utility/ui/ProgressBar.h"
 #include "utility/wicker/MapObject.h"
@@ -124,6 +125,32 @@ TEST_F(InterfaceTest, ASinkingButtonWorksWhilePausedAndIsNotLeftLockedWhenHidden
     button.Owner().SetActive(true);
     EXPECT_TRUE(button.Interactable());
     EXPECT_EQ(button.Owner().Find("Top")->LocalPosition(), Vec3(0));
+}
+
+TEST_F(InterfaceTest, ARestartedCountdownAnswersOnlyItsLatestCallerAndDecliningLetsItRun) {
+    auto& offer = Add<ContinueButton>(R"({"Button": {}, "ContinueButton": {"timeLimit": 2, "timeLimitGauge": "Gauge",
+        "noThanksButton": "No"}, "children": [{"name": "Gauge", "Image": {}, "UGUIImage": {}},
+        {"name": "No", "RectTransform": {"position": [0, -400], "size": 200}, "Image": {}, "Button": {}, "UGUIButton": {}}]})");
+    const Image& gauge = *offer.Owner().Find("Gauge")->GetComponent<Image>();
+    int ends = 0;
+    int declines = 0;
+    offer.StartCountDown([] { FAIL(); }, [] { FAIL(); });
+    RunFor(1);
+    offer.StartCountDown([&] { ++ends; }, [&] { ++declines; });
+    RunFor(1);
+    EXPECT_NEAR(gauge.FillAmount(), 0.5f, 0.02f);
+    Press("No");
+    EXPECT_EQ(declines, 1);
+    RunFor(1.1f);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(offer.Owner().IsActive());
+
+    offer.Owner().SetActive(true);
+    offer.StartCountDown([] { FAIL(); });
+    offer.StopCountDown();
+    EXPECT_FALSE(offer.Owner().IsActive());
+    offer.Owner().SetActive(true);
+    RunFor(2.1f);
 }
 
 TEST_F(InterfaceTest, AStageBarStopsAtItsEndAndIsFullWithoutALength) {

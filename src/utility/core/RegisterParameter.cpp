@@ -1,8 +1,7 @@
 #include "utility/core/RegisterParameter.h"
 
+#include "platform/Strings.h"
 #include "utility/core/MyPlayerPrefs.h"
-
-#include <charconv>
 
 namespace Cordial::QuarryUtilities {
 namespace {
@@ -23,10 +22,7 @@ std::string Load(std::string_view key, const std::string& defaultValue) {
 }
 
 std::int64_t Load(std::string_view key, std::int64_t defaultValue) {
-    const std::string text = LoadString(key, std::to_string(defaultValue));
-    const char* end = text.data() + text.size();
-    std::int64_t value = 0;
-    return std::from_chars(text.data(), end, value).ptr == end ? value : 0;
+    return Strings::Parse<std::int64_t>(LoadString(key, std::to_string(defaultValue))).value_or(0);
 }
 
 void Save(std::string_view key, int value) {

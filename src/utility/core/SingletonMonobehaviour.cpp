@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "platform/Log.h"
-#include "utility/core/TagName.h"
 
 namespace Cordial::QuarryUtilities {
 
@@ -12,7 +11,7 @@ Component* SingletonMonobehaviourBase::Slot::LookUp() {
     if (instance) {
         return instance;
     }
-    for (const SceneObject* object : Scene::Current().FindTagged(TagName::GameController)) {
+    for (const SceneObject* object : Scene::Current().FindTagged(findTag)) {
         if ((instance = componentOf(*object))) {
             return instance;
         }

@@ -2,12 +2,16 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Runtime.h"
+#include "utility/core/TagName.h"
 
 namespace Cordial::QuarryUtilities {
 
 /// What the scene singletons of every type share.
 class SingletonMonobehaviourBase : public Component {
 public:
+    /// The tag that the lookup searches for.
+    static constexpr std::string_view findTag = TagName::GameController;
+
     void Describe(Fields& fields) override;
     void Awake() override;
     void Start() override;

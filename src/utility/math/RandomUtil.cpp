@@ -10,7 +10,7 @@ namespace {
 constexpr int Certain = 100;
 
 struct Twister {
-    Generator generator = std::make_shared<Random>("twister");
+    Generator sharedGenerator = std::make_shared<Random>("twister");
 };
 
 int IndexWithWeight(std::span<const int> weights, Random& source) {
@@ -31,11 +31,11 @@ float Signed(Bias bias) {
 }  // namespace
 
 const Generator& SharedGenerator() {
-    Generator& generator = Runtime::Get<Twister>().generator;
-    if (!generator) {
-        generator = Twister().generator;
+    Generator& sharedGenerator = Runtime::Get<Twister>().sharedGenerator;
+    if (!sharedGenerator) {
+        sharedGenerator = Twister().sharedGenerator;
     }
-    return generator;
+    return sharedGenerator;
 }
 
 void SetSeed(int seed) {
@@ -44,7 +44,7 @@ void SetSeed(int seed) {
 }
 
 void SetTwister(Generator generator) {
-    Runtime::Get<Twister>().generator = std::move(generator);
+    Runtime::Get<Twister>().sharedGenerator = std::move(generator);
 }
 
 bool GetRandomBool(int probability) {

@@ -106,8 +106,8 @@ void MessageDisplayer::ShowMessage3D(const std::string& message, Vec3 position, 
 }
 
 std::string PositiveWords::GetWord() {
-    constexpr std::array Words{"gorgeous", "awesome", "fantastic", "marvelous", "perfect", "wonderful", "great"};
-    return Words[Runtime::Get<WordRotation>().currentIndex++ % Words.size()];
+    constexpr std::array words{"gorgeous", "awesome", "fantastic", "marvelous", "perfect", "wonderful", "great"};
+    return words[Runtime::Get<WordRotation>().currentIndex++ % words.size()];
 }
 
 }  // namespace Cordial::QuarryUtilities

@@ -22,11 +22,14 @@ MyCoroutine UIAnimation::GetAnimation(UIParts& parts, float duration) const {
 }
 
 UIAnimation UIAnimationUtil::DefaultShowAnimation() {
-    return UIAnimation(FadeIn);
+    static const UIAnimation defaultShowAnimation(FadeIn);
+    return defaultShowAnimation;
 }
 
 UIAnimation UIAnimationUtil::DefaultHideAnimation() {
-    return UIAnimation([](UIParts& parts, float t) { parts.SetAlpha(Lerp(parts.DefaultAlpha(), 0.0f, t)); });
+    static const UIAnimation defaultHideAnimation(
+        [](UIParts& parts, float t) { parts.SetAlpha(Lerp(parts.DefaultAlpha(), 0.0f, t)); });
+    return defaultHideAnimation;
 }
 
 UIAnimation UIAnimationUtil::AlphaControlAnimation(float startAlpha, float endAlpha, EaseType ease) {
@@ -35,11 +38,12 @@ UIAnimation UIAnimationUtil::AlphaControlAnimation(float startAlpha, float endAl
 }
 
 UIAnimation UIAnimationUtil::PopUpAnimation() {
-    return UIAnimation([](UIParts& parts, float t) {
+    static const UIAnimation popUPAnimation([](UIParts& parts, float t) {
         constexpr float StartScale = 0.3f;
         FadeIn(parts, t);
         parts.Owner().SetLocalScale(Vec3(LerpUnclamped(StartScale, 1.0f, Easing::OutQuad(t))));
     });
+    return popUPAnimation;
 }
 
 }  // namespace Cordial::QuarryUtilities

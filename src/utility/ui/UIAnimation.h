@@ -20,7 +20,7 @@ private:
     Action<UIParts&, float> logic;
 };
 
-/// The ready-made animations.
+/// The ready-made animations. All but AlphaControlAnimation are made once and shared.
 namespace UIAnimationUtil {
 
 /// From transparent to the part's default alpha.
