@@ -41,7 +41,7 @@ void AdManager::AdLoadCorutine() {
     if (AdLoadQueue.Any()) {
         const Collections::PriorityAction request = AdLoadQueue.Dequeue();
         if (adMediation) {
-            Guarded(*this, request.action);
+            Guarded(*this, request.Action);
         }
     }
     // Always a wait, so that an interval of zero cannot recurse without end.

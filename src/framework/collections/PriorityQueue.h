@@ -52,14 +52,17 @@ private:
 
 /// An action that is queued by its importance.
 struct PriorityAction {
+    PriorityAction() = default;
+    PriorityAction(int priority, std::function<void()> action) : Priority(priority), Action(std::move(action)) {}
+
     int Priority = 0;
-    std::function<void()> action;
+    std::function<void()> Action;
 
     static PriorityAction Create(int priority, std::function<void()> action) { return {priority, std::move(action)}; }
 
     void Invoke() const {
-        if (action) {
-            action();
+        if (Action) {
+            Action();
         }
     }
     int CompareTo(const PriorityAction& other) const {

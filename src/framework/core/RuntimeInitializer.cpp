@@ -22,21 +22,25 @@ struct Launch {
     bool isNewLogin = false;
 };
 
+using Ads::AdManager;
+
+// The steps after consent, each made once.
+const Action<bool> onMediationInited = [](bool /*success*/) {
+    AdManager::Instance().InitAdUnits();
+    Store::StoreManager::Instance().CheckMinAppVersion();
+};
+
+const Action<> onAdUnitLoadingApplied = [] { AdManager::Instance().InitAdMediation(onMediationInited); };
+
 /// Starts what has to wait for the player's consent.
-void OnConsentDone() {
-    using Ads::AdManager;
+const Action<> onConsentDone = [] {
     Analytics::AnalyticsManager::Instance().Activate(true);
     if (!AdManager::Exists()) {
         Store::StoreManager::Instance().CheckMinAppVersion();
         return;
     }
-    AdManager::Instance().FetchAndApplyRemoteConfigForAdUnitLoading([] {
-        AdManager::Instance().InitAdMediation([](bool /*success*/) {
-            AdManager::Instance().InitAdUnits();
-            Store::StoreManager::Instance().CheckMinAppVersion();
-        });
-    });
-}
+    AdManager::Instance().FetchAndApplyRemoteConfigForAdUnitLoading(onAdUnitLoadingApplied);
+};
 
 template <class Manager>
 void InitIfShipped() {
@@ -55,7 +59,7 @@ void RuntimeInitializer::InitializeBeforeSceneLoad() {
     User::UserDataManager::Instance().Init();
     Analytics::AdjustEventManager::Instance().Init();
     Analytics::ApplovinEventManager::Initialize();
-    Consent::ConsentManager::Instance().Activate(OnConsentDone);
+    Consent::ConsentManager::Instance().Activate(onConsentDone);
     InitIfShipped<Notification::NotificationManager>();
     InitIfShipped<Notification::ReengagementNotificationManager>();
     InitIfShipped<CrossPromotion::CrossPromotionAdManager>();

@@ -14,8 +14,6 @@ using User::UserDataManager;
 constexpr int StagesPerStore = 100;
 constexpr int GamesOfARegular = 10;
 
-const Analytics::EventKey<std::string> SkipStageKey("stage_skip", Keys::ParameterName::StageName);
-
 struct NormalScores : StageScoreManager {
     NormalScores() : StageScoreManager(DefaultKey) {}
 };
@@ -137,7 +135,12 @@ std::string StageScoreManager::ToKVSKey(int stageId) const {
 }
 
 Storages::KeyValueStore& StageScoreManager::GetStore(int stageId) const {
-    return kvsRepository.Get(name + "." + ToKVSKey(stageId));
+    const std::string block = ToKVSKey(stageId);
+    Storages::KeyValueStore*& store = scoreStores[block];
+    if (!store) {
+        store = &kvsRepository.Get(name + "." + block);
+    }
+    return *store;
 }
 
 std::string StageScoreManager::DataKey(int stageId) {

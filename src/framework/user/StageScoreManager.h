@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/analytics/DefaultEventKeys.h"
 #include "framework/storage/KeyValueStore.h"
 
 namespace Cordial::RoverAvizuv::StageSystem {
@@ -31,6 +32,9 @@ public:
     static constexpr std::string_view LastClearStageIDKey = "LastClearStageID";
     static constexpr std::string_view MaxClearStageIDKey = "MaxClearStageID";
     static constexpr std::string_view DataSuffix = ".Data";
+    static constexpr std::string_view SkipStageEventName = "stage_skip";
+    static inline const Analytics::EventKey<std::string> SkipStageKey{
+        SkipStageEventName, Analytics::DefaultEventKeys::ParameterName::StageName};
 
     explicit StageScoreManager(std::string_view name, IsBetter isBetterScore = std::less<>(),
                                Storages::IKeyValueStoreRepository& repository = Storages::KeyValueStore::Repo());
@@ -90,6 +94,7 @@ private:
     IsBetter isBetterScore;
     Storages::IKeyValueStoreRepository& kvsRepository;
     Storages::KeyValueStore& metaDataStore;
+    mutable std::map<std::string, Storages::KeyValueStore*, std::less<>> scoreStores;  ///< By block, once opened.
 };
 
 /// Managers for other play modes. Those of one name share their stores.
