@@ -56,12 +56,11 @@ void ScrollObject::SetInteractable(bool able) {
 void ScrollObject::SetScrollable(bool able) {
     Scrollable = able;
     Interactable = Interactable && able;
-    back.reset();
+    backingFromOverEdge.reset();
 }
 
 void ScrollObject::SetScrollEdges(float minPos, float maxPos) {
-    lowEdge = minPos;
-    highEdge = std::max(minPos, maxPos);
+    scrollEdges = {minPos, std::max(minPos, maxPos)};
 }
 
 void ScrollObject::SetScrollPos(float scrollPos) {
@@ -83,7 +82,7 @@ void ScrollObject::OnPointerDown() {
         startScrollValue = prevScrollValue = GetScrollPos();
         speed = 0;
         isDragging = true;
-        back.reset();
+        backingFromOverEdge.reset();
     }
 }
 
@@ -101,7 +100,7 @@ void ScrollObject::Update() {
     if (isDragging) {
         return;
     }
-    if (back) {
+    if (backingFromOverEdge) {
         StepBack();
         return;
     }
@@ -147,20 +146,20 @@ void ScrollObject::Coast() {
 
 void ScrollObject::OnStartBackFromOverEdge() {
     const float start = GetScrollPos();
-    const float target = NearestInside(start);
-    back = Return{start, target, LeastReturnSeconds + std::abs(target - start) * ReturnSecondsPerUnit};
+    const float length = NearestInside(start) - start;
+    backingFromOverEdge = Return{start, length, LeastReturnSeconds + std::abs(length) * ReturnSecondsPerUnit};
 }
 
 void ScrollObject::StepBack() {
-    back->elapsed += Time::Delta();
-    const Return way = *back;
-    if (way.elapsed >= way.duration) {
-        back.reset();
-        SetScrollPos(way.target);
+    backingFromOverEdge->backElapsed += Time::Delta();
+    const Return way = *backingFromOverEdge;
+    if (way.backElapsed >= way.backDuration) {
+        backingFromOverEdge.reset();
+        SetScrollPos(GetScrollPos() <= scrollEdges[0] ? scrollEdges[0] : scrollEdges[1]);
         return;
     }
-    const float eased = (1 - std::cos(std::numbers::pi_v<float> * way.elapsed / way.duration)) / 2;
-    SetScrollPos(Lerp(way.start, way.target, eased));
+    const float eased = (1 - std::cos(std::numbers::pi_v<float> * way.backElapsed / way.backDuration)) / 2;
+    SetScrollPos(way.startBackValue + eased * way.backLength);
 }
 
 }  // namespace Cordial

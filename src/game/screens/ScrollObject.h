@@ -2,6 +2,8 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include <array>
+
 namespace Cordial {
 
 class Canvas;
@@ -40,14 +42,14 @@ public:
 private:
     /// The eased way back from beyond an end.
     struct Return {
-        float start;
-        float target;
-        float duration;
-        float elapsed = 0;
+        float startBackValue;
+        float backLength;  ///< To the end, from the start.
+        float backDuration;
+        float backElapsed = 0;
     };
 
     int AxisIndex() const { return scrollY ? 1 : 0; }
-    float NearestInside(float position) const { return std::clamp(position, lowEdge, highEdge); }
+    float NearestInside(float position) const { return std::clamp(position, scrollEdges[0], scrollEdges[1]); }
     void ReadPointer();
     void ScrollOnInteract();
     void Coast();
@@ -63,15 +65,14 @@ private:
     Ref<Canvas> canvasScaler;
 
     Action<> onScrollMoved;
-    float lowEdge = 0;
-    float highEdge = 0;
-    float resCoef = 1;  ///< Canvas units to a pixel.
+    std::array<float, 2> scrollEdges{};  ///< The low end and the high end.
+    float resCoef = 1;                   ///< Canvas units to a pixel.
     bool isDragging = false;
     float speed = 0;
     float startMouseValue = 0;
     float startScrollValue = 0;
     float prevScrollValue = 0;
-    std::optional<Return> back;
+    std::optional<Return> backingFromOverEdge;
 };
 
 }  // namespace Cordial

@@ -1,17 +1,18 @@
 #include "utility/feedback/VibrationCreator.h"
 
-#include <charconv>
+#include "platform/Strings.h"
+
+#include <cmath>
 
 namespace Cordial::QuarryUtilities {
 
 namespace {
 
-/// 0 unless the whole text is a number.
+/// 0 unless the text is one finite number.
 template <class T>
 T ParseOrZero(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    return error == std::errc() && end == text.end() && std::isfinite(value) ? value : 0;
+    const T value = Strings::Parse<T>(text).value_or(0);
+    return std::isfinite(value) ? value : 0;
 }
 
 }  // namespace

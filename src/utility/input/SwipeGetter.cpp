@@ -42,6 +42,7 @@ void SwipeGetter::Start() {
 void SwipeGetter::OnTouchStart(Vec2 position) {
     isStartTouch = CanTouch;
     if (isStartTouch) {
+        swipePower = 0;
         DeltaPosition = swipeValue = Vec2(0);
         oldTouchPosition = position;
         onTouchStart.Invoke(position);
@@ -60,12 +61,13 @@ void SwipeGetter::OnTouching(Vec2 position) {
     }
     onTouching.Invoke(position);
     inputBuffer[currentBufIndex] = DeltaPosition;
-    currentBufIndex = (currentBufIndex + 1) % BufferSize;
-    if (IsSwiping()) {
-        DeltaPosition = std::accumulate(inputBuffer.begin(), inputBuffer.end(), Vec2(0)) / float{BufferSize};
-        onSwipe.Invoke(DeltaPosition);
-    } else {
+    currentBufIndex = (currentBufIndex + 1) % bufferSize;
+    if (swipePower < swipePowerBoder) {
         swipeValue += DeltaPosition;
+        swipePower = glm::length(swipeValue);
+    } else {
+        DeltaPosition = std::accumulate(inputBuffer.begin(), inputBuffer.end(), Vec2(0)) / float{bufferSize};
+        onSwipe.Invoke(DeltaPosition);
     }
 }
 
@@ -73,7 +75,7 @@ void SwipeGetter::OnTouchEnd(Vec2 position) {
     if (!isStartTouch || !CanTouch) {
         return;
     }
-    if (!IsSwiping()) {
+    if (swipePower < swipePowerBoder) {
         onTap.Invoke(position);
     }
     onTouchEnd.Invoke(position);

@@ -25,20 +25,20 @@ public:
     Event<Vec2> onSwipe;  ///< Carries DeltaPosition; the others carry a screen position.
 
 private:
-    static constexpr int BufferSize = 5;
+    static constexpr int bufferSize = 5;
 
     void OnTouchStart(Vec2 position);
     void OnTouching(Vec2 position);
     void OnTouchEnd(Vec2 position);
-    bool IsSwiping() const { return glm::length(swipeValue) >= swipePowerBoder; }
 
     Ref<TouchPanel> touchPanel;
     float swipePowerBoder = 10;
     float screenSizeRate = 1;  ///< Scaled units to the pixel.
     Vec2 oldTouchPosition{};
-    Vec2 swipeValue{};  ///< The way from the start of the touch, until it becomes a swipe.
+    Vec2 swipeValue{};     ///< The way from the start of the touch, until it becomes a swipe.
+    float swipePower = 0;  ///< The length of that way; a touch is a swipe once it reaches the threshold.
     bool isStartTouch = false;
-    std::array<Vec2, BufferSize> inputBuffer{};
+    std::array<Vec2, bufferSize> inputBuffer{};
     int currentBufIndex = 0;
 };
 

@@ -19,7 +19,11 @@ TouchInfo TouchGetter::GetTouch() {
 
 Vec3 TouchGetter::GetTouchPositon() {
     const auto& touch = Runtime::Host().input.CurrentTouch();
-    return touch ? Vec3(touch->position, 0) : Vec3(0);
+    if (!touch) {
+        return zeroVec;
+    }
+    touchPosition = Vec3(touch->position, 0);
+    return touchPosition;
 }
 
 Vec3 TouchGetter::GetTouchWorldPosition(const Camera& camera) {

@@ -8,14 +8,8 @@ namespace Cordial::Wicker {
 REGISTER_COMPONENT(MapObject);
 
 void MapObject::Describe(Fields& fields) {
-    fields.Add("mapObjType", mapObjType).Add("hideOnAwake", hideOnAwake);
-    fields.Add("movementCurve", movementCurve).Add("scaleCurve", scaleCurve).Add("rotationCurve", rotationCurve);
-}
-
-void MapObject::Awake() {
-    if (hideOnAwake) {
-        Hide();
-    }
+    CurvedParts::Describe(fields);
+    fields.Add("mapObjType", mapObjType);
 }
 
 void MapObject::OnCollidedEnter(const Collision& collision) {
@@ -39,12 +33,6 @@ void MapObject::Deactivate() {
         OnDeactivate();
         Owner().SetActive(false);
     }
-}
-
-void MapObject::StopAllCoroutine() {
-    movement.Stop();
-    scale.Stop();
-    rotation.Stop();
 }
 
 void MapObject::Blend(Channel& channel, Setter set, const Curve& curve, Vec3 start, Vec3 end, float duration,

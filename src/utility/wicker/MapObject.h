@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utility/wicker/Channel.h"
+#include "utility/wicker/CurvedParts.h"
 
 namespace Cordial::Wicker {
 
@@ -8,16 +8,10 @@ enum class MapObjType { ThreeD, TwoD };
 
 /// A world object that moves, scales and turns along authored curves. Each change comes in the same forms: at once,
 /// along a given curve, along its own curve, and along its own curve from a given start.
-class MapObject : public Component {
+class MapObject : public CurvedParts {
 public:
     void Describe(Fields& fields) override;
-    void Awake() override;
 
-    virtual void Show() {}
-    virtual void Hide() {}
-    virtual bool CanActivate() const { return true; }
-    virtual void OnActivate() {}
-    virtual void OnDeactivate() {}
     virtual void SetParent(SceneObject* oya) { Owner().SetParent(oya); }
     virtual void OnCollidedEnter(SceneObject& /*other*/) {}
     virtual void OnHittedEnter(SceneObject& /*other*/) {}
@@ -26,7 +20,6 @@ public:
 
     void Activate();
     void Deactivate();
-    void StopAllCoroutine();
 
     MapObjType MyMapObjType() const { return mapObjType; }
     Vec3 MyWorldPos() const { return Owner().Position(); }
@@ -70,8 +63,6 @@ public:
     /// Turns towards the target, following it as it moves.
     void Looking(SceneObject& target, float duration, Action<> onFinish = {});
 
-    bool IsActive = false;
-
 private:
     using Setter = void (MapObject::*)(Vec3);
 
@@ -79,13 +70,6 @@ private:
                Action<> onFinish);
 
     MapObjType mapObjType = MapObjType::ThreeD;
-    bool hideOnAwake = false;
-    Curve movementCurve;
-    Curve scaleCurve;
-    Curve rotationCurve;
-    Channel movement;
-    Channel scale;
-    Channel rotation;
 };
 
 }  // namespace Cordial::Wicker

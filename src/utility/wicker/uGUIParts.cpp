@@ -8,18 +8,11 @@ namespace Cordial::Wicker {
 // In an asset, a component begins with a capital.
 REGISTER_COMPONENT(uGUIParts, "Wicker.uGUIParts");
 
-void uGUIParts::Describe(Fields& fields) {
-    fields.Add("hideOnAwake", hideOnAwake);
-    fields.Add("movementCurve", movementCurve).Add("scaleCurve", scaleCurve).Add("rotationCurve", rotationCurve);
-}
-
 void uGUIParts::Awake() {
     Width = Rectangle().SizeDelta().x;
     Height = Rectangle().SizeDelta().y;
     IsActive = true;
-    if (hideOnAwake) {
-        Hide();
-    }
+    CurvedParts::Awake();
 }
 
 void uGUIParts::Activate() {
@@ -38,12 +31,6 @@ void uGUIParts::ChangeSize(Vec2 size) {
     Width = size.x;
     Height = size.y;
     Rectangle().SetSizeDelta(size);
-}
-
-void uGUIParts::StopAllCoroutine() {
-    movement.Stop();
-    scale.Stop();
-    rotation.Stop();
 }
 
 void uGUIParts::MovePosition(const Curve& curve, Vec2 idealPos, float duration, Action<> onFinish) {

@@ -2,24 +2,20 @@
 
 #include "engine/math/Color.h"
 #include "engine/ui/RectTransform.h"
-#include "utility/wicker/Channel.h"
+#include "utility/wicker/CurvedParts.h"
 
 namespace Cordial::Wicker {
 
 /// A rectangle that moves, scales, turns and fades along authored curves. An overload without a duration acts at once.
-class uGUIParts : public Component {
+class uGUIParts : public CurvedParts {
 public:
-    void Describe(Fields& fields) override;
     void Awake() override;
 
-    virtual void Show() {}
-    virtual void Hide() {}
     virtual void ChangeColor(const Color& /*color*/) {}
     virtual void Activate();
-    virtual bool CanActivate() const { return true; }
     virtual void Deactivate();
-    virtual void OnActivate() { IsActive = true; }
-    virtual void OnDeactivate() { IsActive = false; }
+    void OnActivate() override { IsActive = true; }
+    void OnDeactivate() override { IsActive = false; }
 
     RectTransform& Rectangle() const { return Owner().GetOrAddComponent<RectTransform>(); }
     Vec2 MyAnchoredPos() const { return Rectangle().AnchoredPosition(); }
@@ -30,9 +26,6 @@ public:
     void ChangeSize(Vec2 size);
     void ChangeWidth(int width) { ChangeSize({width, Rectangle().SizeDelta().y}); }
     void SetParent(SceneObject* parent) { Owner().SetParent(parent); }
-    /// A fade goes on.
-    void StopAllCoroutine();
-
     // The timed forms move the anchored position.
     void MovePosition(const Curve& curve, Vec2 idealPos, float duration, Action<> onFinish = {});
     void MovePosition(Vec2 idealPos, float duration, Action<> onFinish = {});
@@ -60,19 +53,11 @@ public:
 
     float Width = 0;
     float Height = 0;
-    bool IsActive = false;
 
 private:
     void Turn(const Curve& curve, float from, float to, float duration, Action<> onFinish);
 
-    bool hideOnAwake = false;
-    Curve movementCurve;
-    Curve scaleCurve;
-    Curve rotationCurve;
-    Channel movement;
-    Channel scale;
-    Channel rotation;
-    Channel opacity;
+    Channel opacity;  ///< StopAllCoroutine lets a fade go on.
 };
 
 }  // namespace Cordial::Wicker

@@ -75,7 +75,7 @@ void Maget::Pull() {
     block.SetPosition(block.Position() + block.Rotation() * step);
 }
 
-std::vector<RigidBody*> MagnetCoinGetter::GetHitBlockBody() const {
+std::vector<RigidBody*> MagnetCoinGetter::GetHitBlockBody() {
     std::vector<RigidBody*> bodies;
     for (const CastHit& hit : Physics::SphereCastAll(Aim(), CastRadius, CoinReach, Layers::Mask({"Default"}))) {
         if (hit.object->tag == TagName::Coin && hit.collider->Body()) {

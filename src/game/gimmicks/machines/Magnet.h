@@ -19,10 +19,15 @@ public:
 protected:
     /// One tick's pull.
     virtual void Pull() = 0;
-    Ray Aim() const { return {Owner().Position(), Owner().Forward()}; }
+    /// Casts from here along its z axis.
+    const Ray& Aim() {
+        ray = {Owner().Position(), Owner().Forward()};
+        return ray;
+    }
 
 private:
     Ref<ParticleSystem> particle;
+    Ray ray{};  ///< The last one cast.
 };
 
 /// Drags the first block in front of it up close, unless a wall is in between.
@@ -42,7 +47,7 @@ class MagnetCoinGetter : public Magnet {
 public:
     void OnTriggerEnter(Collider& other) override;
 
-    std::vector<RigidBody*> GetHitBlockBody() const;
+    std::vector<RigidBody*> GetHitBlockBody();
 
 private:
     void Pull() override;

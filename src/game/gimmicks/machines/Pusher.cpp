@@ -27,7 +27,8 @@ void Pusher::Describe(Fields& fields) {
 
 void Pusher::Awake() {
     defaultHandPosition = handTransform->LocalPosition();
-    Owner().GetOrAddComponent<RigidBody>().constraints = Constraints::FreezeAll();
+    body = Owner().GetOrAddComponent<RigidBody>();
+    body->constraints = Constraints::FreezeAll();
     Owner().tag = TagName::MovementObj;
 }
 

@@ -17,9 +17,11 @@ void RandomTransition::Describe(Fields& fields) {
 }
 
 void RandomTransition::OnStateEnter(Animator& animator) {
-    float total = 0;
-    for (const Pair& pair : pairs) {
-        total += pair.確率;
+    if (total < 0) {
+        total = 0;
+        for (const Pair& pair : pairs) {
+            total += pair.確率;
+        }
     }
     const float drawn = Random::Shared().Range(0.0f, total);
     float sum = 0;

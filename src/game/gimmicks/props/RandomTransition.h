@@ -19,6 +19,7 @@ public:
 
 private:
     std::vector<Pair> pairs;
+    float total = -1;  ///< The sum of the weights, once it is known.
 };
 
 }  // namespace Cordial
