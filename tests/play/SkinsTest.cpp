@@ -85,7 +85,7 @@ protected:
 };
 
 TEST_F(SkinsTest, TheBonusWheelPaysEachOfItsPrizesOnceAndThenCloses) {
-    LaunchBeforeFullGauge();
+    LaunchBeforeFullGauge(R"({"display_normal_rulet": false})");
     Play("solve");
     for (int spin = 0; spin < 6; ++spin) {
         Watch("WatchForSpin");
@@ -106,7 +106,7 @@ TEST_F(SkinsTest, TheBonusWheelPaysEachOfItsPrizesOnceAndThenCloses) {
 }
 
 TEST_F(SkinsTest, AWheelsPieceWithNothingLeftToFillIsShownAndPaidAsCoins) {
-    LaunchBeforeFullGauge();
+    LaunchBeforeFullGauge(R"({"display_normal_rulet": false})");
     Play("solve");
     driver->WaitUntil([&] { return CanPress("WatchForSpin"); }, 20, "the wheel");
     Rulet& wheel = Wheel("BonusWheel");

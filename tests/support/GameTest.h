@@ -5,6 +5,14 @@
 
 namespace Cordial {
 
+/// The remote configuration that the assets ship, with these members laid over it.
+inline std::string ShippedRemoteConfigWith(std::string_view members,
+                                           const Platform::Path& assets = DriverOptions().game.assetFolder) {
+    Json config = Json::Parse(*Platform::Files().Read(assets / "RemoteConfig.json"));
+    config.Merge(Json::Parse(members));
+    return config.Dump();
+}
+
 /// The whole game under a driver, on saves that outlast a relaunch. An error in the log fails the test.
 class GameTest : public testing::Test {
 protected:
@@ -17,11 +25,8 @@ protected:
 
     /// Launches with the shipped remote configuration and these members laid over it.
     void LaunchTuned(std::string_view members, DriverOptions options = {}) {
-        Platform::Files files;
-        Json config = Json::Parse(*files.Read(options.game.assetFolder / "RemoteConfig.json"));
-        config.Merge(Json::Parse(members));
         options.game.remoteConfig = dataFolder.Location() / "Served.json";
-        files.Write(options.game.remoteConfig, config.Dump());
+        Platform::Files().Write(options.game.remoteConfig, ShippedRemoteConfigWith(members, options.game.assetFolder));
         Launch(std::move(options));
     }
 

@@ -2,7 +2,7 @@
 #include "engine/assets/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/loop/MyGameManager.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 #include "utility/coins/MyUserDataManager.h"
 
 #include <fstream>
@@ -65,7 +65,7 @@ TEST_F(ScreenFlowTest, AClearedLevelPaysItsCoinsAndPoints) {
     // From 30, the points would fill the gauge only if they were counted twice.
     for (const auto& [before, after] : {std::pair(30, 81), {60, 0}}) {
         SCOPED_TRACE(before);
-        Launch(4, before);
+        Launch(4, before, ShippedRemoteConfigWith(R"({"display_normal_rulet": false})"));
         Do("advance");
         Do("solve");
         if (after == 0) {
