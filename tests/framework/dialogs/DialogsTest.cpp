@@ -1,4 +1,6 @@
 #include "engine/ui/UiSystem.h"
+#include "framework/ads/AdManager.h"
+#include "framework/analytics/AnalyticsServices.h"
 #include "framework/dialogs/LocalizationManager.h"
 #include "framework/dialogs/TopDialogsManager.h"
 #include "framework/notifications/NotificationManager.h"
@@ -99,6 +101,20 @@ TEST_F(DialogsTest, OnlyAnOlderReleaseBuildIsForcedToUpdate) {
     Press("Accept");
     EXPECT_THAT(links.opened, ElementsAre("market://details?id=com.example.cordial"));
     EXPECT_TRUE(CanPress("Accept"));
+}
+
+TEST_F(DialogsTest, ALinkOutSkipsTheNextAppOpenAdAndStartsNoAdsInABuildWithout) {
+    Store::StoreManager::OpenTermsOfService();
+    EXPECT_TRUE(Ads::AdManager::Instance().SkipsAppOpenAdsOnce);
+
+    Restart();
+    Assets::Override("Settings/AdManager.json", "");
+    auto& services = Analytics::AnalyticsServices::Instance();
+    const Ads::AdMediationType before = services.MediationType;
+    Store::StoreManager::OpenPrivacyPolicy();
+    // The ad manager tells analytics its mediation as soon as it starts.
+    EXPECT_EQ(services.MediationType, before);
+    EXPECT_THAT(links.opened, ElementsAre(Store::StoreManager::TermsURL, Store::StoreManager::PrivacyPolicyURL));
 }
 
 TEST_F(DialogsTest, ARatingIsAskedAgainAfterTwelveHoursAndNeverAfterAnAnswer) {
