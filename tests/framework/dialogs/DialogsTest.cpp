@@ -70,6 +70,20 @@ TEST_F(DialogsTest, TheConsentDialogLinksBothPagesInEveryLanguageAndOnlyAcceptCl
     }
 }
 
+TEST_F(DialogsTest, ALinkTextIsAPatternAndABrokenOneLinksNothing) {
+    auto& text = *Build(R"({"Canvas": {}, "children": [
+        {"RectTransform": {"size": [1000, 200]}, "RegexHypertext": {"text": "Terms of Service [EU", "fontSize": 40}}]})")
+                      .GetComponentInChildren<UI::RegexHypertext>();
+    std::vector<std::string> clicked;
+    for (const char* pattern : {"[EU", "Terms.of"}) {
+        text.OnClick(pattern, Colors::Black, [&](const std::string& link) { clicked.push_back(link); });
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no link for [EU")));
+    ASSERT_EQ(text.LinkBoxes().size(), 1);
+    Tap(text.Owner().ToWorld(Vec3(text.LinkBoxes().front().Center(), 0)));
+    EXPECT_THAT(clicked, ElementsAre("Terms of"));
+}
+
 TEST_F(DialogsTest, WithoutATemplateNothingIsShownOrAccepted) {
     Assets::Override("Settings/TopDialogsManager.json", "{}");
     UI::TopDialogsManager::Instance().ShowConsentDialog([] { ADD_FAILURE(); });
