@@ -9,6 +9,7 @@
 #include "framework/store/StoreManager.h"
 #include "framework/ui/Gauge.h"
 #include "framework/ui/LongPressButton.h"
+#include "framework/ui/RateStar.h"
 #include "framework/ui/RegexHypertext.h"
 #include "framework/ui/ScrollInertiaSnap.h"
 #include "platform/services/UrlOpener.h"
@@ -154,6 +155,22 @@ TEST_F(DialogsTest, ARatingIsAskedAgainAfterTwelveHoursAndNeverAfterAnAnswer) {
     clock->Advance(24h * 400);
     EXPECT_FALSE(RateManager::Instance().ShowRateDialog(false));
     EXPECT_EQ(RateManager::Instance().RateScore(), 4);
+}
+
+TEST_F(DialogsTest, AReleasedStarLightsThoseUpToItAndAnswersTheLatestRequest) {
+    auto& dialogs = UI::TopDialogsManager::Instance();
+    std::vector<int> answers;
+    dialogs.ShowRateDialog([&](int score) { answers.push_back(score); }, [] { ADD_FAILURE(); });
+    dialogs.ShowRateDialog([&](int score) { answers.push_back(10 * score); }, [] { ADD_FAILURE(); });
+    Tick();
+    std::string lit;
+    const auto stars = Scene::Current().FindComponents<UI::RateStar>();
+    Tap(stars.at(2)->Owner().Position());
+    for (const UI::RateStar* star : stars) {
+        lit += star->IsOn() ? '*' : '-';
+    }
+    EXPECT_EQ(lit, "***--");
+    EXPECT_THAT(answers, ElementsAre(30));
 }
 
 TEST_F(DialogsTest, RemindersAreScheduledOnSuspendAndWithdrawnOnResume) {
