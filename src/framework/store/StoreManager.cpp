@@ -50,7 +50,9 @@ void StoreManager::Describe(Fields& fields) {
 }
 
 void StoreManager::OpenURL(const std::string& url) {
-    Ads::AdManager::Instance().SkipsAppOpenAdsOnce = true;
+    if (Ads::AdManager::Exists()) {
+        Ads::AdManager::Instance().SkipsAppOpenAdsOnce = true;
+    }
     Runtime::Host().Service<Platform::UrlOpener>().Open(url);
 }
 

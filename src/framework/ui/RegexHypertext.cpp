@@ -1,5 +1,7 @@
 #include "framework/ui/RegexHypertext.h"
 
+#include "platform/Log.h"
+
 #include <regex>
 
 namespace Cordial::RoverAvizuv::UI {
@@ -7,6 +9,13 @@ namespace Cordial::RoverAvizuv::UI {
 REGISTER_COMPONENT(RegexHypertext);
 
 void RegexHypertext::OnClick(const std::string& regexPattern, Color linkColor, Callback onClick) {
+    try {
+        // A text that is no pattern would fail every drawing of this one.
+        [[maybe_unused]] const std::regex pattern(regexPattern);
+    } catch (const std::regex_error& error) {
+        Log::Error("RegexHypertext: no link for {}: {}", regexPattern, error.what());
+        return;
+    }
     if (!regexPattern.empty() && onClick) {
         std::erase_if(entries, [&](const Entry& entry) { return entry.RegexPattern == regexPattern; });
         entries.push_back({regexPattern, linkColor, std::move(onClick)});

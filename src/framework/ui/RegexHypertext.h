@@ -8,7 +8,7 @@ namespace Cordial::RoverAvizuv::UI {
 class RegexHypertext : public HypertextBase {
 public:
     using HypertextBase::OnClick;
-    /// Ignored for an empty pattern or without a callback; it replaces an entry with the same pattern.
+    /// Ignored for an empty or broken pattern or without a callback; it replaces an entry with the same pattern.
     void OnClick(const std::string& regexPattern, Color linkColor, Callback onClick);
     void ClearEntries();
 

@@ -63,8 +63,12 @@ void AndroidVibrator::Send(const Vibration& vibration) const {
 
 void AndroidVibratorAdvanced::Init() {
     AndroidVibrator::Init();
-    sdk = Runtime::Host().device.apiLevel;
+    SetSdkInt();
     IsSupported = IsSupported && sdk >= MinSdkForAdvanced;
+}
+
+void AndroidVibratorAdvanced::SetSdkInt() {
+    sdk = Runtime::Host().device.apiLevel;
 }
 
 void AndroidVibratorAdvanced::CreateOneShot(std::int64_t milliseconds, int amplitude) {

@@ -69,6 +69,8 @@ protected:
     void Play(const Pattern& pattern) override { CreateWaveform(pattern, PlayOnce); }
 
 private:
+    /// Reads the system's version.
+    void SetSdkInt();
     void CreateVibrationEffect(Platform::Vibration effect) const;
 
     int sdk = 0;

@@ -1,4 +1,6 @@
 #include "engine/ui/UiSystem.h"
+#include "framework/ads/AdManager.h"
+#include "framework/analytics/AnalyticsServices.h"
 #include "framework/dialogs/LocalizationManager.h"
 #include "framework/dialogs/TopDialogsManager.h"
 #include "framework/notifications/NotificationManager.h"
@@ -7,6 +9,7 @@
 #include "framework/store/StoreManager.h"
 #include "framework/ui/Gauge.h"
 #include "framework/ui/LongPressButton.h"
+#include "framework/ui/RateStar.h"
 #include "framework/ui/RegexHypertext.h"
 #include "framework/ui/ScrollInertiaSnap.h"
 #include "platform/services/UrlOpener.h"
@@ -68,6 +71,20 @@ TEST_F(DialogsTest, TheConsentDialogLinksBothPagesInEveryLanguageAndOnlyAcceptCl
     }
 }
 
+TEST_F(DialogsTest, ALinkTextIsAPatternAndABrokenOneLinksNothing) {
+    auto& text = *Build(R"({"Canvas": {}, "children": [
+        {"RectTransform": {"size": [1000, 200]}, "RegexHypertext": {"text": "Terms of Service [EU", "fontSize": 40}}]})")
+                      .GetComponentInChildren<UI::RegexHypertext>();
+    std::vector<std::string> clicked;
+    for (const char* pattern : {"[EU", "Terms.of"}) {
+        text.OnClick(pattern, Colors::Black, [&](const std::string& link) { clicked.push_back(link); });
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no link for [EU")));
+    ASSERT_EQ(text.LinkBoxes().size(), 1);
+    Tap(text.Owner().ToWorld(Vec3(text.LinkBoxes().front().Center(), 0)));
+    EXPECT_THAT(clicked, ElementsAre("Terms of"));
+}
+
 TEST_F(DialogsTest, WithoutATemplateNothingIsShownOrAccepted) {
     Assets::Override("Settings/TopDialogsManager.json", "{}");
     UI::TopDialogsManager::Instance().ShowConsentDialog([] { ADD_FAILURE(); });
@@ -101,6 +118,20 @@ TEST_F(DialogsTest, OnlyAnOlderReleaseBuildIsForcedToUpdate) {
     EXPECT_TRUE(CanPress("Accept"));
 }
 
+TEST_F(DialogsTest, ALinkOutSkipsTheNextAppOpenAdAndStartsNoAdsInABuildWithout) {
+    Store::StoreManager::OpenTermsOfService();
+    EXPECT_TRUE(Ads::AdManager::Instance().SkipsAppOpenAdsOnce);
+
+    Restart();
+    Assets::Override("Settings/AdManager.json", "");
+    auto& services = Analytics::AnalyticsServices::Instance();
+    const Ads::AdMediationType before = services.MediationType;
+    Store::StoreManager::OpenPrivacyPolicy();
+    // The ad manager tells analytics its mediation as soon as it starts.
+    EXPECT_EQ(services.MediationType, before);
+    EXPECT_THAT(links.opened, ElementsAre(Store::StoreManager::TermsURL, Store::StoreManager::PrivacyPolicyURL));
+}
+
 TEST_F(DialogsTest, ARatingIsAskedAgainAfterTwelveHoursAndNeverAfterAnAnswer) {
     using Store::Rate::RateManager;
     ASSERT_TRUE(RateManager::Instance().ShowRateDialog(false));
@@ -124,6 +155,22 @@ TEST_F(DialogsTest, ARatingIsAskedAgainAfterTwelveHoursAndNeverAfterAnAnswer) {
     clock->Advance(24h * 400);
     EXPECT_FALSE(RateManager::Instance().ShowRateDialog(false));
     EXPECT_EQ(RateManager::Instance().RateScore(), 4);
+}
+
+TEST_F(DialogsTest, AReleasedStarLightsThoseUpToItAndAnswersTheLatestRequest) {
+    auto& dialogs = UI::TopDialogsManager::Instance();
+    std::vector<int> answers;
+    dialogs.ShowRateDialog([&](int score) { answers.push_back(score); }, [] { ADD_FAILURE(); });
+    dialogs.ShowRateDialog([&](int score) { answers.push_back(10 * score); }, [] { ADD_FAILURE(); });
+    Tick();
+    std::string lit;
+    const auto stars = Scene::Current().FindComponents<UI::RateStar>();
+    Tap(stars.at(2)->Owner().Position());
+    for (const UI::RateStar* star : stars) {
+        lit += star->IsOn() ? '*' : '-';
+    }
+    EXPECT_EQ(lit, "***--");
+    EXPECT_THAT(answers, ElementsAre(30));
 }
 
 TEST_F(DialogsTest, RemindersAreScheduledOnSuspendAndWithdrawnOnResume) {
