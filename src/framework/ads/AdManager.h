@@ -75,6 +75,9 @@ public:
     static constexpr const char* DefaultAppOpenAdKey = "default_appopen";
     static constexpr const char* UsesApplovinMultiAdUnitLoadingRemoteConfigKey = "uses_applovin_multi_ad_unit_loading";
     static constexpr const char* AdDataKey = "AdData";
+    // The application ids of our demo app, for a build whose settings give none.
+    static constexpr const char* DemoAdmobAppIdForAndroid = "demo-publisher~1";
+    static constexpr const char* DemoAdmobAppIdForIos = "demo-publisher~2";
 
     AdManager();
     ~AdManager() override;
@@ -268,8 +271,8 @@ private:
     bool showsAppOpenAds = false;
     std::string admobAppOpenAdIdForAndroid;
     std::string admobAppOpenAdIdForIos;
-    std::string admobAppIdForAndroid;
-    std::string admobAppIdForIos;
+    std::string admobAppIdForAndroid = DemoAdmobAppIdForAndroid;
+    std::string admobAppIdForIos = DemoAdmobAppIdForIos;
     AmazonAdIds amazonAdIdsForAndroid;
     AmazonAdIds amazonAdIdsForIos;
     // The greatest is loaded first.

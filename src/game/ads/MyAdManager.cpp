@@ -26,16 +26,11 @@ constexpr float FirstIntervalSeconds = 30;
 constexpr float LastIntervalSeconds = 1;
 constexpr float ImpressionsToLastInterval = 10;
 
-ConditionPtr QuietFor(float secondsAfterInterstitial) {
-    return All(
-        {IntervalFromOpen(QuietSeconds, Greater), IntervalFromLastInterstitialAd(secondsAfterInterstitial, Greater)});
-}
-
-void SetStageClearCondition(float secondsAfterInterstitial, float secondsAfterReward) {
-    AdManager::Instance().SetConditionToShow(
-        MyAdManager::StageClearKey,
-        All({QuietFor(secondsAfterInterstitial), IntervalFromLastRewardAdSuccess(secondsAfterReward, Greater),
-             PlayCountFromInstall(PlaysWithoutAds, Greater)}));
+void SetStageClearCondition(ConditionPtr sinceOpen, ConditionPtr sinceInterstitial, float secondsAfterReward) {
+    AdManager::Instance().SetConditionToShow(MyAdManager::StageClearKey,
+                                             All({std::move(sinceOpen), std::move(sinceInterstitial),
+                                                  IntervalFromLastRewardAdSuccess(secondsAfterReward, Greater),
+                                                  PlayCountFromInstall(PlaysWithoutAds, Greater)}));
 }
 
 float LowFrequencyInterval() {
@@ -61,13 +56,17 @@ void EndAd(const Action<>& callback) {
 }  // namespace
 
 MyAdManager::MyAdManager() {
-    AdManager::Instance().SetConditionToShow(GameOverKey, QuietFor(QuietSeconds));
-    SetStageClearCondition(QuietSeconds, QuietSeconds);
+    // Both placements ask the same two conditions.
+    const ConditionPtr sinceOpen = IntervalFromOpen(QuietSeconds, Greater);
+    const ConditionPtr sinceInterstitial = IntervalFromLastInterstitialAd(QuietSeconds, Greater);
+    AdManager::Instance().SetConditionToShow(GameOverKey, All({sinceOpen, sinceInterstitial}));
+    SetStageClearCondition(sinceOpen, sinceInterstitial, QuietSeconds);
 }
 
 void MyAdManager::SetClearAdCondition(float interstitialIntervalTime, float rewardInterval) {
     rewardIntervalTime = rewardInterval;
-    SetStageClearCondition(interstitialIntervalTime, rewardInterval);
+    SetStageClearCondition(IntervalFromOpen(QuietSeconds, Greater),
+                           IntervalFromLastInterstitialAd(interstitialIntervalTime, Greater), rewardInterval);
 }
 
 void MyAdManager::ShowStageClearInterstitial(Action<> callback) {

@@ -12,6 +12,15 @@ public:
     static constexpr std::string_view AdmobAdPlatformName = "AdMob";
     static constexpr std::chrono::hours Lifetime{4};
 
+    // The same as the adapter's.
+    using OnLoadedHandler = AdMediation::OnLoadedHandler;
+    using OnShownHandler = AdMediation::OnShownHandler;
+    using OnClickedHandler = AdMediation::OnClickedHandler;
+    using OnHiddenHandler = AdMediation::OnHiddenHandler;
+    using OnRevenuePaidHandler = AdMediation::OnRevenuePaidHandler;
+    using OnFailedToLoadHandler = AdMediation::OnFailedToLoadHandler;
+    using OnFailedToPlayHandler = AdMediation::OnFailedToPlayHandler;
+
     /// An ad is held, and has not expired.
     bool IsAvailable() const;
     /// Does nothing while an ad is on its way, available or on screen.
@@ -19,13 +28,13 @@ public:
     void Show();
     void Destroy();
 
-    AdMediation::OnLoadedHandler OnLoaded;
-    AdMediation::OnShownHandler OnShown;
-    AdMediation::OnClickedHandler OnClicked;
-    AdMediation::OnHiddenHandler OnHidden;
-    AdMediation::OnRevenuePaidHandler OnRevenuePaid;
-    AdMediation::OnFailedToLoadHandler OnFailedToLoad;
-    AdMediation::OnFailedToPlayHandler OnFailedToPlay;
+    OnLoadedHandler OnLoaded;
+    OnShownHandler OnShown;
+    OnClickedHandler OnClicked;
+    OnHiddenHandler OnHidden;
+    OnRevenuePaidHandler OnRevenuePaid;
+    OnFailedToLoadHandler OnFailedToLoad;
+    OnFailedToPlayHandler OnFailedToPlay;
 
 private:
     void OnLoadEnded(std::shared_ptr<Platform::AppOpenAd> ad, const std::optional<std::string>& error);

@@ -371,13 +371,13 @@ void ApplovinAdMediation::InitAppOpenAd() {
     }
     admobAppOpenAds = std::make_unique<AdmobAppOpenAds>();
     const auto forward = [this](auto& event, auto emit) { event.AddListener(std::bind_front(emit, this)); };
-    forward(admobAppOpenAds->OnLoaded, &AdMediation::EmitAppOpenAdLoadedEvent);
-    forward(admobAppOpenAds->OnShown, &AdMediation::EmitAppOpenAdShownEvent);
-    forward(admobAppOpenAds->OnClicked, &AdMediation::EmitAppOpenAdClickedEvent);
-    forward(admobAppOpenAds->OnRevenuePaid, &AdMediation::EmitAppOpenAdRevenuePaid);
-    forward(admobAppOpenAds->OnHidden, &AdMediation::EmitAppOpenAdHiddenEvent);
-    forward(admobAppOpenAds->OnFailedToLoad, &AdMediation::EmitAppOpenAdFailedEvent);
-    forward(admobAppOpenAds->OnFailedToPlay, &AdMediation::EmitAppOpenAdFailedToPlayEvent);
+    forward(admobAppOpenAds->OnLoaded, &ApplovinAdMediation::OnAdmobAppOpenAdLoaded);
+    forward(admobAppOpenAds->OnShown, &ApplovinAdMediation::OnAdmobAppOpenAdShown);
+    forward(admobAppOpenAds->OnClicked, &ApplovinAdMediation::OnAdmobAppOpenAdClicked);
+    forward(admobAppOpenAds->OnRevenuePaid, &ApplovinAdMediation::OnAdmobAppOpenAdRevenuePaid);
+    forward(admobAppOpenAds->OnHidden, &ApplovinAdMediation::OnAdmobAppOpenAdHidden);
+    forward(admobAppOpenAds->OnFailedToLoad, &ApplovinAdMediation::OnAdmobAppOpenAdFailedToLoad);
+    forward(admobAppOpenAds->OnFailedToPlay, &ApplovinAdMediation::OnAdmobAppOpenAdFailedToPlay);
 }
 
 void ApplovinAdMediation::LoadAppOpenAd() {

@@ -79,6 +79,15 @@ private:
     bool ShowAdmobAppOpenAd();
     bool ShowInterstitialAsAppOpenAd();
 
+    // What the app-open loader reports, passed on as this adapter's app-open events.
+    void OnAdmobAppOpenAdLoaded(Text id) { EmitAppOpenAdLoadedEvent(id); }
+    void OnAdmobAppOpenAdShown(Text id) { EmitAppOpenAdShownEvent(id); }
+    void OnAdmobAppOpenAdClicked(Text id) const { EmitAppOpenAdClickedEvent(id); }
+    void OnAdmobAppOpenAdRevenuePaid(Text id, const AdRevenue& revenue) const { EmitAppOpenAdRevenuePaid(id, revenue); }
+    void OnAdmobAppOpenAdHidden(Text id) { EmitAppOpenAdHiddenEvent(id); }
+    void OnAdmobAppOpenAdFailedToLoad(Text id, Text error) { EmitAppOpenAdFailedEvent(id, error); }
+    void OnAdmobAppOpenAdFailedToPlay(Text id, Text error) { EmitAppOpenAdFailedToPlayEvent(id, error); }
+
     std::unique_ptr<AdmobAppOpenAds> admobAppOpenAds;
     int interstitialCandidateIndex = NoCandidate;
     int rewardedCandidateIndex = NoCandidate;

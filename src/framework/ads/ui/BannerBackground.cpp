@@ -53,7 +53,7 @@ void PlaceStrip(const Image& cover, float anchor, float pivot) {
 REGISTER_COMPONENT(BannerBackground);
 
 void BannerBackground::Describe(Fields& fields) {
-    fields.Add("innerCover", innerCover).Add("outerCover", outerCover).Add("color", color);
+    fields.Add("_innerCover", innerCover).Add("_outerCover", outerCover).Add("color", color);
 }
 
 void BannerBackground::Awake() {

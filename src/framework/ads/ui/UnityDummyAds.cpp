@@ -10,7 +10,7 @@ namespace Cordial::RoverAvizuv::Ads::UI {
 REGISTER_COMPONENT(UnityDummyAds);
 
 void UnityDummyAds::Describe(Fields& fields) {
-    fields.Add("label", label).Require("closeButton", closeButton);
+    fields.Add("_label", label).Require("closeButton", closeButton);
 }
 
 void UnityDummyAds::Awake() {
