@@ -68,10 +68,29 @@ void ShadowMap::Aim(const View& view, const Lighting& lighting) {
 
 void ShadowMap::Draw(const RenderQueue& queue) {
     Gl::SetBlending(false);
-    DrawCasters(queue);
+    if (ListCasters(queue)) {
+        DrawCasters(queue);
+    }
     if (queue.HasGround()) {
         DrawGroundShade(queue);
     }
+}
+
+bool ShadowMap::ListCasters(const RenderQueue& queue) {
+    casters.clear();
+    for (const RenderQueue::Item& item : queue.Solids()) {
+        if (item.source.castsShadow) {
+            const RenderQueue::Section& section = item.section;
+            casters.push_back({section.geometry, section.geometry->Revision(), section.firstIndex, section.indexCount,
+                               item.placement});
+        }
+    }
+    if (drawnToClip == toClip && casters == drawnCasters) {
+        return false;
+    }
+    std::swap(casters, drawnCasters);
+    drawnToClip = toClip;
+    return true;
 }
 
 void ShadowMap::DrawCasters(const RenderQueue& queue) {

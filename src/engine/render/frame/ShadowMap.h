@@ -20,6 +20,19 @@ public:
     void Share(Gl::Program& reader) const;
 
 private:
+    /// What went into the map, so that a frame which would draw the same casters from the same light keeps it.
+    struct Caster {
+        const Gl::Geometry* geometry = nullptr;
+        std::uint64_t revision = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        Mat4 placement{1};
+
+        bool operator==(const Caster&) const = default;
+    };
+
+    /// False when the map already holds these casters.
+    bool ListCasters(const RenderQueue& queue);
     void DrawCasters(const RenderQueue& queue);
     void DrawGroundShade(const RenderQueue& queue);
     Mat4 ToTexture() const;
@@ -30,6 +43,9 @@ private:
     Gl::Program groundProgram;
     Mat4 toClip{1};  ///< From points measured from the camera.
     Frustum volume{Mat4(1), {}};
+    std::vector<Caster> casters;
+    std::vector<Caster> drawnCasters;
+    std::optional<Mat4> drawnToClip;
     float texelSize = 0;  ///< In world units.
     float strength = 0;
     float distance = 0;
