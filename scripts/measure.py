@@ -161,6 +161,7 @@ def screens(program, shots):
     measure("consent", [], "wait 0.5")
     measure("title", ["--level", "21"], "advance; wait 1")
     measure("in game", ["--level", "21"], "advance; drag 0 0")
+    measure("clear, build and pan", ["--level", "21"], "advance; solve", 3)
     measure("stage clear and reward", ["--level", "4"], "advance; solve", 4)
     measure("game over", ["--level", "21"], "advance; drop 0 -40 8; until gameState GameOver; wait 1")
     measure("skins viewer", ["--level", "5", "--coins", "5000"], "advance; wait 1; press Skins; wait 0.5")
@@ -230,12 +231,16 @@ def long_run(program, count, shots):
         drive.must("advance")
         usage = drive.must("usage")
         if usage["stageBuildMs"] is not None:
-            builds.append(usage["stageBuildMs"])
+            builds.append((usage["stageBuildMs"], stage + 1, drive("state")["stage"]))
     drive.close()
     if builds:
-        most = max(builds)
-        print(f"stage builds at a clear: {len(builds)}, mean {statistics.mean(builds):.2f} ms, most {most:.2f} ms "
-              f"(target {BUILD_MS:.0f}) {verdict(most, BUILD_MS)}", flush=True)
+        times = sorted(build[0] for build in builds)
+        most = times[-1]
+        print(f"stage builds at a clear: {len(builds)}, mean {statistics.mean(times):.2f} ms, "
+              f"p99 {times[(len(times) - 1) * 99 // 100]:.2f} ms, most {most:.2f} ms (target {BUILD_MS:.0f}) "
+              f"{verdict(most, BUILD_MS)}", flush=True)
+        slowest = ", ".join(f"{name} as stage {stage} {ms:.2f} ms" for ms, stage, name in sorted(builds)[-3:])
+        print(f"slowest: {slowest}", flush=True)
 
 
 def main():
