@@ -187,7 +187,9 @@ def screens(program, shots):
 
     measure("race", ["--level", "12"], race)
     measure("challenges", ["--level", "21"], "advance; wait 3; press Challenges; wait 1")
-    measure("challenge stage", ["--level", "21"], "advance; wait 3; press Challenges; wait 1; press Challenge1; advance")
+    # A challenge begins after a video.
+    measure("challenge stage", ["--level", "21"],
+            "advance; wait 3; press Challenges; wait 1; press Challenge1; wait 2.1; press CloseAd; wait 0.5; advance")
     island = "advance; wait 8; press Island; until scene Zarodiva; wait 0.6"
     measure("island, nothing built", ["--level", "6"], island)
     measure("island upgrade sheet", ["--level", "6", "--coins", "100000"], island + "; press CanUpgrade; wait 0.6")
