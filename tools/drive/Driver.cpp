@@ -10,6 +10,7 @@
 #include "utility/coins/MyUserDataManager.h"
 
 #include <charconv>
+#include <fstream>
 #include <iomanip>
 #include <sstream>
 
@@ -17,6 +18,13 @@ namespace Cordial {
 namespace {
 
 constexpr float DefaultPatienceSeconds = 10;
+
+/// Taken as the program's globals are made, before its main runs.
+const auto programStart = std::chrono::steady_clock::now();
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 /// Splits at spaces up to a '#'; a word in double quotes may hold both.
 std::vector<std::string> SplitWords(std::string_view line) {
@@ -35,7 +43,7 @@ int TicksIn(float seconds) {
 double MillisecondsOf(const Action<>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return MillisecondsSince(start);
 }
 
 Json Summarise(std::vector<double> samples) {
@@ -45,6 +53,17 @@ Json Summarise(std::vector<double> samples) {
         {"mean", rounded(std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size()))},
         {"p99", rounded(samples[(samples.size() - 1) * 99 / 100])},
         {"max", rounded(samples.back())}};
+}
+
+/// A field of /proc/self/status, such as "VmRSS", in megabytes; zero where the system has none.
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::round(std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024 * 10) / 10;
+        }
+    }
+    return 0;
 }
 
 Options WithDataFolder(Options options, const Platform::Path& fallback) {
@@ -121,6 +140,7 @@ void Driver::DefineBasicCommands() {
     Define("suspend", 1, [this](const Arguments& arguments, Json&) { Suspend(arguments.Number(0)); });
     Define("profile", 1, [this](const Arguments& arguments, Json& answer) { Profile(arguments.Number(0), answer); });
     Define("state", 0, [this](const Arguments&, Json& answer) { answer.Merge(State()); });
+    Define("usage", 0, [this](const Arguments&, Json& answer) { answer.Merge(Usage()); });
     Define("shot", 1, [this](const Arguments& arguments, Json&) {
         Draw();
         Runtime::Get<FrameRenderer>().SavePng(arguments.Word(0));
@@ -173,10 +193,19 @@ Json Driver::State() const {
     return state.Set("buttons", buttons).Set("texts", ToJson(UiSystem::Current().Stack().ReadableTexts()));
 }
 
+Json Driver::Usage() const {
+    Json usage = Json::Object{{"residentMb", StatusMegabytes("VmRSS")},
+                              {"peakMb", StatusMegabytes("VmHWM")},
+                              {"objects", Scene::Current().ObjectCount()},
+                              {"launchMs", launchMs ? Json(std::round(*launchMs * 10) / 10) : Json()}};
+    usage.Merge(PuzzleUsage());
+    return usage;
+}
+
 void Driver::Tick() {
     Runtime& runtime = Runtime::Current();
     if (!runtime.IsQuitting()) {
-        runtime.Tick();
+        lastTickMs = MillisecondsOf([&runtime] { runtime.Tick(); });
     }
     if (runtime.IsQuitting()) {
         throw CommandError(runtime.Failure().value_or("the game has quit"));
@@ -250,6 +279,9 @@ void Driver::Draw() {
     auto& renderer = Runtime::Get<FrameRenderer>();
     renderer.Draw();
     renderer.Finish();
+    if (!launchMs) {
+        launchMs = MillisecondsSince(programStart);
+    }
 }
 
 void Driver::Profile(float seconds, Json& answer) {

@@ -56,6 +56,8 @@ public:
     void Define(std::string name, size_t mostArguments, Command command);
 
     Json State() const;
+    /// What the run costs the machine so far; only reads.
+    Json Usage() const;
     /// Throws once the game has quit.
     void Tick();
     void Wait(float seconds);
@@ -65,6 +67,11 @@ public:
     void Move(Vec2 position);
     void Up();
     void Press(std::string_view buttonName);
+
+    /// What the last tick took, the driver's own work aside.
+    double LastTickMilliseconds() const { return lastTickMs; }
+    /// From the program's start to the end of the first drawn frame; empty until one is drawn.
+    std::optional<double> LaunchMilliseconds() const { return launchMs; }
 
     Event<> ticked;
 
@@ -80,6 +87,8 @@ private:
     void Draw();
     void Profile(float seconds, Json& answer);
 
+    double lastTickMs = 0;
+    std::optional<double> launchMs;
     std::atomic<int> errorCount = 0;
     Log::Tap errorCounter;
     Platform::TemporaryFolder temporaryFolder;

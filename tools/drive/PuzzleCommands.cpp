@@ -345,9 +345,29 @@ void Fumble(Driver& driver, Json& answer) {
     answer.Set("cleared", attempt.end == GameState::StageClear);
 }
 
+/// The stages built ahead of the camera, each timed by the tick that built it.
+struct StageBuilds {
+    const SceneObject* parent = nullptr;
+    int count = 0;
+    double lastMs = 0;
+};
+
+StageBuilds stageBuilds;
+
+void WatchStageBuilds(const Driver& driver) {
+    const SceneObject* parent = HasStage() ? &StageRoot() : nullptr;
+    if (parent && parent != stageBuilds.parent && StageGenerator::Instance()->IsPanning()) {
+        ++stageBuilds.count;
+        stageBuilds.lastMs = driver.LastTickMilliseconds();
+    }
+    stageBuilds.parent = parent;
+}
+
 }  // namespace
 
 void DefinePuzzleCommands(Driver& driver) {
+    stageBuilds = {};
+    driver.ticked.AddListener([&driver] { WatchStageBuilds(driver); });
     driver.Define("drag", MostDragArguments, [&](const Arguments& arguments, Json&) { Drag(driver, arguments); });
     driver.Define("drop", MostDragArguments, [&](const Arguments& arguments, Json&) { Drop(driver, arguments); });
     driver.Define("hold", 3, [&](const Arguments& arguments, Json&) { Hold(driver, arguments); });
@@ -359,6 +379,12 @@ void DefinePuzzleCommands(Driver& driver) {
     driver.Define("blunder", 1, [&](const Arguments& arguments, Json&) {
         PlayRecord(driver, arguments, &StageData::blunder, GameState::GameOver);
     });
+}
+
+Json PuzzleUsage() {
+    return Json::Object{
+        {"stageBuilds", stageBuilds.count},
+        {"stageBuildMs", stageBuilds.count > 0 ? Json(std::round(stageBuilds.lastMs * 1000) / 1000) : Json()}};
 }
 
 Json PuzzleState() {

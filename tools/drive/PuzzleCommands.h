@@ -11,5 +11,7 @@ void DefinePuzzleCommands(Driver& driver);
 
 /// The puzzle's fields of the driver's state.
 Json PuzzleState();
+/// The puzzle's fields of the driver's usage: how long the latest stage built ahead at a clear took, and how many were.
+Json PuzzleUsage();
 
 }  // namespace Cordial

@@ -127,7 +127,7 @@ void FrameRenderer::Gather(const Camera& camera) {
         const bool isInView = volume.Touches(bounds);
         const bool casts = renderer->castsShadow && !isGround && resources->shadows.Reaches(bounds);
         if (isInView || casts) {
-            queue.SetSource({isInView, casts, isGround, renderer->sortingOrder, view.Depth(bounds.Center())});
+            queue.SetSource({isInView, casts, isGround, renderer->sortingOrder, view.Depth(bounds.Center()), bounds});
             renderer->Submit(queue);
         }
     }

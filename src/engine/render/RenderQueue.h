@@ -49,6 +49,7 @@ public:
         bool isGround = false;  ///< Its top lies at the height 0.
         int sortingOrder = 0;
         float depth = 0;
+        Bounds bounds;  ///< In the world, around all that the renderer adds.
     };
 
     /// A vertex as the shader takes it: measured from the camera, premultiplied.

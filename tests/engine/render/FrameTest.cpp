@@ -109,6 +109,26 @@ TEST_F(FrameTest, ShadowsFallOnTheGroundAndOnRaisedThingsEvenFromOutOfView) {
     EXPECT_THAT(At({-4, 1, 0}), IsNear(At({4, 1, 0}), Exact));
 }
 
+TEST_F(FrameTest, AMovedCastersShadowLeavesWhereItWasAndTheRestStands) {
+    Environment::Current().lightAngles = {50, 30, 0};
+    Build(R"({"MeshRenderer": {"model": {"plane": [50, 50]}}})");
+    Build(R"({"position": [4, 1, 3], "MeshRenderer": {"model": {"box": 2}}})");
+    auto& moving = Build(R"({"position": [-4, 1, -3], "MeshRenderer": {"model": {"box": 2}}})");
+    Draw();
+    const std::shared_ptr<Texture> before = frame;
+
+    moving.SetPosition({-2, 1.5f, 2});
+    Draw();
+    const std::shared_ptr<Texture> moved = frame;
+    EXPECT_FALSE(std::ranges::equal(moved->Pixels(), before->Pixels()));
+    // A step of the camera and back draws the whole map afresh.
+    camera->Owner().SetPosition({0.5f, 20, 0});
+    Draw();
+    camera->Owner().SetPosition({0, 20, 0});
+    Draw();
+    EXPECT_TRUE(std::ranges::equal(frame->Pixels(), moved->Pixels()));
+}
+
 TEST_F(FrameTest, LaysSeeThroughThingsOnByOrderThenDistance) {
     const auto pane = [](float height, const Color& color) -> SpriteRenderer& {
         auto& sprite =

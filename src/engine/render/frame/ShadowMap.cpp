@@ -20,6 +20,7 @@ constexpr float CasterReach = 60;     ///< How far toward the light something ca
 constexpr float SizeStep = 2;         ///< The fit grows in steps, or every shadow would crawl while a camera moves.
 constexpr float BlurStepInTexels = 1.5f;
 constexpr float OffsetInTexels = 1.3f;  ///< Lifts the point that is looked up off its own surface.
+constexpr int AreaMargin = 2;           ///< Texels around a caster's box that are drawn again with it.
 
 /// The box, in the light's axes and measured from the camera, around the visible slab of air over the ground.
 Bounds VisibleGround(const View& view, const Quat& toLightAxes, float distance) {
@@ -46,7 +47,28 @@ ShadowMap::ShadowMap()
       groundShade(GroundShadeSize, Gl::TextureTarget::Content::Color),
       groundProgram(Shaders::GroundShadeVertex, Shaders::GroundShadeFragment) {}
 
+bool ShadowMap::Caster::IsSame(const Caster& other) const {
+    return geometry == other.geometry && revision == other.revision && firstIndex == other.firstIndex &&
+           indexCount == other.indexCount && placement == other.placement && reach.min == other.reach.min &&
+           reach.max == other.reach.max;
+}
+
+bool ShadowMap::Area::Overlaps(const Area& other) const {
+    return !IsEmpty() && !other.IsEmpty() && glm::all(glm::lessThan(low, other.high)) &&
+           glm::all(glm::lessThan(other.low, high));
+}
+
+void ShadowMap::Area::Add(const Area& other) {
+    if (IsEmpty()) {
+        *this = other;
+    } else if (!other.IsEmpty()) {
+        low = glm::min(low, other.low);
+        high = glm::max(high, other.high);
+    }
+}
+
 void ShadowMap::Aim(const View& view, const Lighting& lighting) {
+    viewPosition = view.position;
     strength = lighting.shadowDistance > 0 ? lighting.shadowStrength : 0;
     distance = std::max(lighting.shadowDistance, 1.0f);
     const Quat toLightAxes = glm::conjugate(LookRotation(Euler(lighting.lightAngles) * Axis::Forward, view.Up()));
@@ -68,24 +90,80 @@ void ShadowMap::Aim(const View& view, const Lighting& lighting) {
 
 void ShadowMap::Draw(const RenderQueue& queue) {
     Gl::SetBlending(false);
-    DrawCasters(queue);
+    if (const Area area = ListCasters(queue); !area.IsEmpty()) {
+        DrawCasters(queue, area);
+    }
     if (queue.HasGround()) {
         DrawGroundShade(queue);
     }
 }
 
-void ShadowMap::DrawCasters(const RenderQueue& queue) {
-    depths.Begin();
-    casterProgram.Use();
+ShadowMap::Area ShadowMap::ListCasters(const RenderQueue& queue) {
+    casters.clear();
+    for (const RenderQueue::Item& item : queue.Solids()) {
+        if (item.source.castsShadow) {
+            const RenderQueue::Section& section = item.section;
+            const Bounds& bounds = item.source.bounds;
+            casters.push_back({section.geometry,
+                               section.geometry->Revision(),
+                               section.firstIndex,
+                               section.indexCount,
+                               item.placement,
+                               {bounds.min - viewPosition, bounds.max - viewPosition}});
+        }
+    }
     // The rim stays clear, so that whatever lies beyond the map reads as lit.
+    const Area whole{glm::ivec2(1), MapSize - 1};
+    Area area;
+    if (drawnToClip != toClip || drawnFrom != viewPosition || casters.size() != drawnCasters.size()) {
+        area = whole;
+    } else {
+        for (std::size_t index = 0; index < casters.size(); ++index) {
+            if (!casters[index].IsSame(drawnCasters[index])) {
+                area.Add(AreaOf(casters[index].reach));
+                area.Add(AreaOf(drawnCasters[index].reach));
+            }
+        }
+    }
+    std::swap(casters, drawnCasters);
+    drawnToClip = toClip;
+    drawnFrom = viewPosition;
+    return area;
+}
+
+ShadowMap::Area ShadowMap::AreaOf(const Bounds& reach) const {
+    if (reach.IsEmpty()) {
+        return {glm::ivec2(1), MapSize - 1};
+    }
+    const Bounds clip = reach.Transformed(toClip);
+    const Vec2 low = (Vec2(clip.min) * 0.5f + 0.5f) * Vec2(MapSize);
+    const Vec2 high = (Vec2(clip.max) * 0.5f + 0.5f) * Vec2(MapSize);
+    const auto texel = [](Vec2 point) { return glm::ivec2(glm::clamp(point, Vec2(-1), Vec2(MapSize + 1))); };
+    return {glm::max(texel(glm::floor(low)) - AreaMargin, glm::ivec2(1)),
+            glm::min(texel(glm::ceil(high)) + AreaMargin, MapSize - 1)};
+}
+
+void ShadowMap::DrawCasters(const RenderQueue& queue, const Area& area) {
+    const bool isWhole = area.low == glm::ivec2(1) && area.high == MapSize - 1;
+    if (isWhole) {
+        depths.Begin();
+    } else {
+        depths.Resume();
+    }
     glEnable(GL_SCISSOR_TEST);
-    glScissor(1, 1, MapSize.x - 2, MapSize.y - 2);
+    glScissor(area.low.x, area.low.y, area.high.x - area.low.x, area.high.y - area.low.y);
+    if (!isWhole) {
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    casterProgram.Use();
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 1);
+    std::size_t index = 0;
     for (const RenderQueue::Item& item : queue.Solids()) {
-        if (item.source.castsShadow) {
+        if (item.source.castsShadow && (isWhole || AreaOf(drawnCasters[index++].reach).Overlaps(area))) {
             glFrontFace(Mirrors(item.placement) ? GL_CCW : GL_CW);
             casterProgram.Set("toClip", toClip * item.placement);
             item.section.geometry->Draw(item.section.firstIndex, item.section.indexCount);

@@ -20,7 +20,33 @@ public:
     void Share(Gl::Program& reader) const;
 
 private:
-    void DrawCasters(const RenderQueue& queue);
+    /// What went into the map, so that a frame which draws the same casters from the same light keeps it, and one
+    /// in which a few have moved draws only where they were and are.
+    struct Caster {
+        const Gl::Geometry* geometry = nullptr;
+        std::uint64_t revision = 0;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        Mat4 placement{1};
+        Bounds reach;  ///< Measured from the camera.
+
+        bool IsSame(const Caster& other) const;
+    };
+
+    /// Texels of the map, from `low` up to but not including `high`.
+    struct Area {
+        glm::ivec2 low{0};
+        glm::ivec2 high{0};
+
+        bool IsEmpty() const { return low.x >= high.x || low.y >= high.y; }
+        bool Overlaps(const Area& other) const;
+        void Add(const Area& other);
+    };
+
+    /// Where the map must be drawn again for these casters.
+    Area ListCasters(const RenderQueue& queue);
+    Area AreaOf(const Bounds& reach) const;
+    void DrawCasters(const RenderQueue& queue, const Area& area);
     void DrawGroundShade(const RenderQueue& queue);
     Mat4 ToTexture() const;
 
@@ -30,6 +56,11 @@ private:
     Gl::Program groundProgram;
     Mat4 toClip{1};  ///< From points measured from the camera.
     Frustum volume{Mat4(1), {}};
+    std::vector<Caster> casters;
+    std::vector<Caster> drawnCasters;
+    std::optional<Mat4> drawnToClip;
+    Vec3 viewPosition{0};
+    Vec3 drawnFrom{0};
     float texelSize = 0;  ///< In world units.
     float strength = 0;
     float distance = 0;

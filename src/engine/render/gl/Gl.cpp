@@ -135,6 +135,8 @@ Geometry::Geometry(std::size_t vertexSize, std::initializer_list<Attribute> attr
 }
 
 void Geometry::UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) {
+    static std::uint64_t uploads = 0;
+    revision = ++uploads;
     const GLenum usage = std::exchange(wasUploaded, true) ? GL_STREAM_DRAW : GL_STATIC_DRAW;
     glBindVertexArray(array.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Id());

@@ -83,6 +83,8 @@ public:
     }
 
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
+    /// Differs after every upload, from that of any other geometry's upload too.
+    std::uint64_t Revision() const { return revision; }
 
 private:
     void UploadBytes(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
@@ -91,6 +93,7 @@ private:
     Object vertexBuffer{Object::Kind::Buffer};
     Object indexBuffer{Object::Kind::Buffer};
     bool wasUploaded = false;
+    std::uint64_t revision = 0;
 };
 
 /// Blends premultiplied colours; a colour whose alpha is 0 is added.

@@ -89,6 +89,10 @@ void TextureTarget::Begin() const {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void TextureTarget::Resume() const {
+    BindWhole(framebuffer, size);
+}
+
 void TextureTarget::BindTexture(int unit) const {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
     glBindTexture(GL_TEXTURE_2D, texture.Id());

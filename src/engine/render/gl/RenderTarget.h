@@ -42,6 +42,8 @@ public:
 
     /// Clears it, to transparent or to farthest, and makes draws go to it.
     void Begin() const;
+    /// Makes draws go to it, over what it holds.
+    void Resume() const;
     void BindTexture(int unit) const;
 
 private:
