@@ -260,8 +260,11 @@ struct Codec<Ref<T>> {
             ref = nullptr;
         } else if constexpr (std::same_as<T, SceneObject>) {
             ref = ResolveReference(json.AsString(), context);
-        } else if (!(ref = ResolveReference(json.AsString(), context).template GetComponent<T>())) {
-            ThrowMissingComponent(json.AsString(), typeid(T));
+        } else {
+            ref = ResolveReference(json.AsString(), context).template GetComponent<T>();
+            if (!ref) {
+                ThrowMissingComponent(json.AsString(), typeid(T));
+            }
         }
     }
     static void Copy(Ref<T>& to, const Ref<T>& from, CopyMap copies) {

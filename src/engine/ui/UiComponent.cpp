@@ -7,7 +7,10 @@ void UiComponent::OnBuilt() {
 }
 
 RectTransform& UiComponent::Rectangle() const {
-    if (!rectangle && !(rectangle = GetComponent<RectTransform>())) {
+    if (!rectangle) {
+        rectangle = GetComponent<RectTransform>();
+    }
+    if (!rectangle) {
         rectangle = Owner().AddComponent<RectTransform>();
         rectangle->SetAnchors(Vec2(0), Vec2(1));
     }

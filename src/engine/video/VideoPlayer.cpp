@@ -16,7 +16,11 @@ void VideoPlayer::Update() {
     if (!IsPrepared() && isPreparing && clip) {
         Rewind();
         picture = std::make_shared<Texture>(decoder->Width(), decoder->Height(), decoder->Picture());
-    } else if (IsPlaying() && (frameAge += Time::TickSeconds) >= decoder->FrameSeconds()) {
+    } else if (IsPlaying()) {
+        frameAge += Time::TickSeconds;
+        if (frameAge < decoder->FrameSeconds()) {
+            return;
+        }
         for (; isPlaying && frameAge >= decoder->FrameSeconds(); frameAge -= decoder->FrameSeconds()) {
             isPlaying = decoder->NextFrame();
         }

@@ -5,7 +5,11 @@ namespace Cordial::RoverAvizuv::UI {
 REGISTER_COMPONENT(LongPressButton);
 
 void LongPressButton::Update() {
-    if (isPressed && (pressedTime += Time::Delta()) >= HoldSeconds) {
+    if (!isPressed) {
+        return;
+    }
+    pressedTime += Time::Delta();
+    if (pressedTime >= HoldSeconds) {
         isPressed = false;
         onLongPress.Invoke();
     }

@@ -22,8 +22,11 @@ public:
     /// Null, with an error in the log, when the asset is missing.
     static AssetRef<T> Instance() {
         AssetRef<T>& instance = Runtime::Get<Slot>().instance;
-        if (!instance && (instance = Load())) {
-            instance->Init();
+        if (!instance) {
+            instance = Load();
+            if (instance) {
+                instance->Init();
+            }
         }
         return instance;
     }

@@ -12,7 +12,8 @@ Component* SingletonMonobehaviourBase::Slot::LookUp() {
         return instance;
     }
     for (const SceneObject* object : Scene::Current().FindTagged(findTag)) {
-        if ((instance = componentOf(*object))) {
+        instance = componentOf(*object);
+        if (instance) {
             return instance;
         }
     }

@@ -28,7 +28,10 @@ void SizeFitter::Describe(Fields& fields) {
 bool SizeFitter::Apply() {
     // A card's arrangement counts, not the image behind it.
     const Measurable* content = GetComponent<LayoutGroup>();
-    if (!content && !(content = GetComponent<Measurable>())) {
+    if (!content) {
+        content = GetComponent<Measurable>();
+    }
+    if (!content) {
         return false;
     }
     Vec2 size = Rectangle().Size();
