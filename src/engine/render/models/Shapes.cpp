@@ -221,7 +221,7 @@ std::vector<Vec3> SmoothPath(std::span<const Vec3> given, bool isClosed) {
         const Vec3 leaving = points[i] + headings[i] * handle;
         const Vec3 arriving = points[next] - headings[next] * handle;
         const float bend = AngleBetween(headings[i], chord) + AngleBetween(chord, headings[next]);
-        const auto pieces = static_cast<std::size_t>(1 + Saturate<int>(bend / DegreesPerPiece));
+        const std::size_t pieces = 1 + static_cast<std::size_t>(Saturate<int>(bend / DegreesPerPiece));
         for (std::size_t piece = 0; piece < pieces; ++piece) {
             const float t = Share(piece, pieces);
             const float s = 1 - t;

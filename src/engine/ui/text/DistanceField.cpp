@@ -1,5 +1,7 @@
 #include "engine/ui/text/DistanceField.h"
 
+#include <cmath>
+
 // FreeType's own distance renderer takes milliseconds for a glyph, which stalls a screen that opens with new words.
 namespace Cordial {
 namespace {
@@ -81,7 +83,8 @@ void DistanceField::MeasureFromCoverage() {
     Sweep(offsets, width, height, -1);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         const float distance = std::sqrt(offsets[i].Squared()) / (2 * Spread);
-        pixels[i] = static_cast<std::uint8_t>(Clamp01(0.5f + (pixels[i] >= Half ? distance : -distance)) * Full + 0.5f);
+        pixels[i] =
+            static_cast<std::uint8_t>(std::lround(Clamp01(0.5f + (pixels[i] >= Half ? distance : -distance)) * Full));
     }
 }
 
