@@ -7,12 +7,13 @@
 namespace Cordial {
 namespace {
 
+// By address, so that a temporary cannot be passed in and outlived by the answer.
 template <class T>
-const T& ForLanguage(SystemLanguage language, const T& english, const T& chinese, const T& japanese) {
+const T& ForLanguage(SystemLanguage language, const T* english, const T* chinese, const T* japanese) {
     switch (language) {
-    case SystemLanguage::ChineseSimplified: return chinese;
-    case SystemLanguage::Japanese: return japanese;
-    default: return english;
+    case SystemLanguage::ChineseSimplified: return *chinese;
+    case SystemLanguage::Japanese: return *japanese;
+    default: return *english;
     }
 }
 
@@ -21,7 +22,7 @@ const T& ForLanguage(SystemLanguage language, const T& english, const T& chinese
 REGISTER_COMPONENT(LanguageTranslater);
 
 const std::string& LanguageTranslater::WordSet::GetWord(SystemLanguage language) const {
-    return ForLanguage(language, English, Chinese, Japanese);
+    return ForLanguage(language, &English, &Chinese, &Japanese);
 }
 
 void LanguageTranslater::Describe(Fields& fields) {
@@ -52,7 +53,7 @@ SystemLanguage LanguageTranslater::GetLang() {
 }
 
 AssetRef<Font> LanguageTranslater::GetFont() const {
-    return ForLanguage(GetLang(), defaultFont, chineseFont, japaneseFont);
+    return ForLanguage(GetLang(), &defaultFont, &chineseFont, &japaneseFont);
 }
 
 void LanguageTranslater::Write(QuarryUtilities::AbstractUGUIText& label, std::string phrase) const {
