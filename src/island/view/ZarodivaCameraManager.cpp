@@ -46,8 +46,8 @@ void ZarodivaCameraManager::Describe(Fields& fields) {
     fields.Add("cameraMoveRate", cameraMoveRate).Add("cameraPosXMin", cameraPosXMin).Add("Attenuation", Attenuation);
 }
 
-void ZarodivaCameraManager::CameraMove(int TapLayer) {
-    if (TapLayer != Layers::Index("ZarodivaFloor")) {
+void ZarodivaCameraManager::CameraMove(int tapLayer) {
+    if (tapLayer != Layers::Index("ZarodivaFloor")) {
         return;
     }
     const auto& touch = Runtime::Host().input.CurrentTouch();

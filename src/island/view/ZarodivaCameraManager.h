@@ -16,7 +16,7 @@ public:
     void Describe(Fields& fields) override;
 
     /// One tick of the drag or the glide, if the last touch came down on the floor.
-    void CameraMove(int TapLayer);
+    void CameraMove(int tapLayer);
     void Move(const ZarodivaSquare& hs) const;
     Tween UpgradeZoomIn() const;
     Tween UpgradeZoomOut() const;
