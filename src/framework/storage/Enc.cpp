@@ -45,7 +45,11 @@ Enc::Enc(std::string_view pass, std::string_view salt) {
 }
 
 std::string Enc::EncryptString(std::string_view sourceString) const {
-    return ToBase64(Transform(sourceString, true).value());
+    const auto bytes = Transform(sourceString, true);
+    if (!bytes) {
+        throw std::runtime_error("cannot encipher a save");
+    }
+    return ToBase64(*bytes);
 }
 
 std::optional<std::string> Enc::DecryptString(std::string_view sourceString) const {
@@ -55,8 +59,8 @@ std::optional<std::string> Enc::DecryptString(std::string_view sourceString) con
 
 void Enc::GenerateKeyFromPassword(std::string_view pass, std::string_view salt) {
     std::string derived(key.size() + iv.size(), '\0');
-    if (PKCS5_PBKDF2_HMAC_SHA1(pass.data(), Length(pass), Bytes(salt), Length(salt), Iterations, Length(derived),
-                               Room(derived)) != 1) {
+    if (PKCS5_PBKDF2_HMAC_SHA1(pass.data(), static_cast<int>(pass.size()), Bytes(salt), Length(salt), Iterations,
+                               Length(derived), Room(derived)) != 1) {
         throw std::runtime_error("cannot derive the key of the saves");
     }
     std::copy_n(Bytes(derived), key.size(), key.begin());
