@@ -85,7 +85,7 @@ TEST_F(Challenge, PaysOnceKeepsTheBestTimeAndLeavesTheLevelAlone) {
         ClearFourStages();
         Play("press Collect; advance");
         EXPECT_EQ(Text("stage"), stage);
-        const float best = First().ClearTime->GetValue();
+        const float best = First().BestTime().GetValue();
         EXPECT_GT(best, 0);
 
         LaunchTuned(tuning);
@@ -95,7 +95,7 @@ TEST_F(Challenge, PaysOnceKeepsTheBestTimeAndLeavesTheLevelAlone) {
         Play("advance; wait 3");
         ClearFourStages();
         Play("press Collect; advance");
-        EXPECT_EQ(First().ClearTime->GetValue(), best);
+        EXPECT_EQ(First().BestTime().GetValue(), best);
         EXPECT_EQ(Number("coins"), First().RewardCoinNum);
         EXPECT_EQ(Number("level"), 9);
         const auto started = R"(OnStartChallenge {"ID":"1"})";

@@ -303,7 +303,8 @@ void PlayRecord(Driver& driver, const Arguments& arguments, std::vector<std::str
     }
     driver.WaitUntil([&] { return attempt.end.has_value(); }, OutcomeSeconds, stage.Name() + " to end");
     if (attempt.end != outcome) {
-        throw CommandError(fmt::format("{} ended in {}", stage.Name(), EnumName(*attempt.end)));
+        const std::string_view ended = attempt.end ? EnumName(*attempt.end) : "nothing";
+        throw CommandError(fmt::format("{} ended in {}", stage.Name(), ended));
     }
 }
 

@@ -52,8 +52,8 @@ T Keyframes<T>::Evaluate(float time) const {
     }
     const Key& last = *std::prev(next);
     const float t = InverseLerp(last.time, next->time, time);
-    if (next->ease) {
-        return LerpUnclamped(last.value, next->value, Eased(*next->ease, t));
+    if (const std::optional<Ease>& ease = next->ease) {
+        return LerpUnclamped(last.value, next->value, Eased(*ease, t));
     }
     const auto index = static_cast<std::size_t>(next - keys.begin());
     const T bend = (SlopeAt(index - 1) * (1 - t) - SlopeAt(index) * t) * (t * (1 - t) * (next->time - last.time));

@@ -45,32 +45,33 @@ void Cable::SetMaterial(AssetRef<Material> material) {
 }
 
 Vec3 Cable::Middle() {
-    if (!LayOut()) {
+    const CableChain* laid = LayOut();
+    if (!laid) {
         return Owner().Position();
     }
-    const std::span<const Vec3> points = chain->Points();
+    const std::span<const Vec3> points = laid->Points();
     return origin + (points[points.size() / 2] + points[(points.size() - 1) / 2]) * 0.5f;
 }
 
 // Not in Attach, since what the cable has to lie on may be built after it.
-bool Cable::LayOut() {
+CableChain* Cable::LayOut() {
     if (!first || !last) {
-        return false;
+        return nullptr;
     }
     if (!chain) {
         origin = first->Position();
-        chain.emplace(restLength, Survey(), Time::TickSeconds);
-        Show();
+        Show(chain.emplace(restLength, Survey(), Time::TickSeconds));
     }
-    return true;
+    return &*chain;
 }
 
 void Cable::Step() {
-    if (!LayOut() || Time::Delta() == 0) {
+    CableChain* laid = LayOut();
+    if (!laid || Time::Delta() == 0) {
         return;
     }
-    if (chain->Step(Survey(), Time::Delta())) {
-        Show();
+    if (laid->Step(Survey(), Time::Delta())) {
+        Show(*laid);
     }
     const Vec3 span = last->Position() - first->Position();
     if (glm::length(span) > restLength + FreeStretch) {
@@ -109,10 +110,10 @@ void Cable::Pull(const SceneObject& end, Vec3 toward) const {
     }
 }
 
-void Cable::Show() {
+void Cable::Show(const CableChain& laid) {
     auto& tube = Owner().GetOrAddComponent<TubeRenderer>();
     tube.radius = radius;
-    tube.SetPoints(chain->Points(), origin);
+    tube.SetPoints(laid.Points(), origin);
 }
 
 }  // namespace Cordial

@@ -31,11 +31,11 @@ private:
     friend class PhysicsWorld;
 
     void Step();
-    /// False while an end is missing.
-    bool LayOut();
+    /// The chain, made on the first call with both ends; null while an end is missing.
+    CableChain* LayOut();
     CableChain::Surroundings Survey() const;
     void Pull(const SceneObject& end, Vec3 toward) const;
-    void Show();
+    void Show(const CableChain& laid);
 
     Ref<SceneObject> first;
     Ref<SceneObject> last;

@@ -29,6 +29,11 @@ ConsentService& Service() {
     return Runtime::Host().Service<ConsentService>();
 }
 
+ConsentManager::ConsentData StoredData() {
+    using Data = ConsentManager::ConsentData;
+    return IOUtility::PlayerPrefs::LoadEncryptedObject<Data>(ConsentManager::ConsentKey).value_or(Data());
+}
+
 /// Brings the service's answer to the main thread as the status that it has reached; an error is Unknown.
 ConsentService::Callback OnMainThread(Action<ConsentService::Status> answered) {
     return
@@ -87,7 +92,7 @@ void ConsentManager::Init() {
 }
 
 void ConsentManager::LoadData() {
-    data = IOUtility::PlayerPrefs::LoadEncryptedObject<ConsentData>(ConsentKey).value_or(ConsentData());
+    data = StoredData();
 }
 
 void ConsentManager::SaveData() {
@@ -109,7 +114,7 @@ void ConsentManager::ResetConsentData() {
 
 ConsentManager::ConsentData& ConsentManager::Data() {
     if (!data) {
-        LoadData();
+        data = StoredData();
     }
     return *data;
 }

@@ -96,7 +96,10 @@ std::string CrossPromotionAdPlayer::AddLinkParameters(const std::string& link, c
 Routine CrossPromotionAdPlayer::GetRequest(std::string uri) {
     const auto request = Runtime::Host().Service<Platform::HttpClient>().Get(uri);
     std::optional<Platform::HttpResponse> response;
-    co_await Until([&] { return (response = request->Poll()).has_value(); });
+    while (!response) {
+        co_await NextFrame();
+        response = request->Poll();
+    }
     if (response->error.empty()) {
         Log::Info("Received: {}", response->body);
     } else {

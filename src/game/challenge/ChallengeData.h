@@ -5,6 +5,7 @@
 #include "utility/core/RegisterParameter.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace Cordial {
 
@@ -23,7 +24,13 @@ public:
     void Init();
     bool IsUnlocked() const;
     /// What a completion would pay now.
-    int CoinsToWin() const { return IsCompleted->GetValue() ? 0 : RewardCoinNum; }
+    int CoinsToWin() const { return Completion().GetValue() ? 0 : RewardCoinNum; }
+
+    /// The record, which Init makes for every challenge as the scene's challenge list is built. Throws before.
+    QuarryUtilities::RegisterBoolParameter& Completion() { return Loaded(IsCompleted); }
+    const QuarryUtilities::RegisterBoolParameter& Completion() const { return Loaded(IsCompleted); }
+    QuarryUtilities::RegisterFloatParameter& BestTime() { return Loaded(ClearTime); }
+    const QuarryUtilities::RegisterFloatParameter& BestTime() const { return Loaded(ClearTime); }
 
     int ID = 0;
     std::vector<AssetRef<StageData>> stageData;
@@ -36,6 +43,15 @@ public:
 
     std::optional<QuarryUtilities::RegisterBoolParameter> IsCompleted;
     std::optional<QuarryUtilities::RegisterFloatParameter> ClearTime;  ///< The best, in seconds.
+
+private:
+    template <class Record>
+    static auto Loaded(Record& record) -> decltype(*record) {
+        if (!record) {
+            throw std::logic_error("a challenge's record is read before its Init");
+        }
+        return *record;
+    }
 };
 
 }  // namespace Cordial

@@ -104,7 +104,7 @@ AssetRef<ChallengeData> ChallengeManager::GetCurrentUnlockChallenge() const {
 
 bool ChallengeManager::HasNotPlayChallenge() const {
     return std::ranges::any_of(ChallengeDataList,
-                               [](const auto& data) { return data->IsUnlocked() && !data->IsCompleted->GetValue(); });
+                               [](const auto& data) { return data->IsUnlocked() && !data->Completion().GetValue(); });
 }
 
 }  // namespace Cordial

@@ -67,8 +67,8 @@ void ChallengeMenuItem::Refresh() {
     words.Write(*buttonText, label);
     words.Write(*buttonText2, label);
 
-    completeImage->SetActive(data->IsCompleted->GetValue());
-    clearTime->SetText(MinutesAndSeconds(data->ClearTime->GetValue()));
+    completeImage->SetActive(data->Completion().GetValue());
+    clearTime->SetText(MinutesAndSeconds(data->BestTime().GetValue()));
 }
 
 void ChallengeMenu::Describe(Fields& fields) {

@@ -101,11 +101,11 @@ void CompletedChallengePanel::Activate() {
 
 void CompletedChallengePanel::OnOk() {
     okButton->Owner().SetActive(false);
-    if (Challenge().IsCompleted->GetValue()) {
+    if (Challenge().Completion().GetValue()) {
         Leave();
         return;
     }
-    Challenge().IsCompleted->SetValue(true);
+    Challenge().Completion().SetValue(true);
     QuarryUtilities::MyUserDataManager::Instance()->PresentCoin(Challenge().RewardCoinNum, [self = Ref(this)] {
         if (self) {
             self->Leave();

@@ -42,8 +42,8 @@ void ChallengeTimer::OnEndTimer() {
 void ChallengeTimer::OnClear() {
     StopAllRoutines();
     ChallengeData& data = *ChallengeManager::Instance()->CurrentData;
-    if (!data.IsCompleted->GetValue() || elapsedTime < data.ClearTime->GetValue()) {
-        data.ClearTime->SetValue(elapsedTime);
+    if (!data.Completion().GetValue() || elapsedTime < data.BestTime().GetValue()) {
+        data.BestTime().SetValue(elapsedTime);
     }
     OnEndTimer();
 }

@@ -101,7 +101,7 @@ void ScrollObject::Update() {
         return;
     }
     if (backingFromOverEdge) {
-        StepBack();
+        StepBack(*backingFromOverEdge);
         return;
     }
     if (speed != 0) {
@@ -150,9 +150,8 @@ void ScrollObject::OnStartBackFromOverEdge() {
     backingFromOverEdge = Return{start, length, LeastReturnSeconds + std::abs(length) * ReturnSecondsPerUnit};
 }
 
-void ScrollObject::StepBack() {
-    backingFromOverEdge->backElapsed += Time::Delta();
-    const Return way = *backingFromOverEdge;
+void ScrollObject::StepBack(Return& way) {
+    way.backElapsed += Time::Delta();
     if (way.backElapsed >= way.backDuration) {
         backingFromOverEdge.reset();
         SetScrollPos(GetScrollPos() <= scrollEdges[0] ? scrollEdges[0] : scrollEdges[1]);

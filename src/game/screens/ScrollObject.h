@@ -54,7 +54,8 @@ private:
     void ScrollOnInteract();
     void Coast();
     void OnStartBackFromOverEdge();
-    void StepBack();
+    /// Moves along `way`, the return under way, and ends it once its time is up.
+    void StepBack(Return& way);
 
     Ref<RectTransform> scrollRect;
     Ref<RectTransform> scrollAreaRect;  ///< Where a press begins a drag.
