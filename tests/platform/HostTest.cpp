@@ -1,6 +1,7 @@
 #include "platform/Host.h"
 #include "platform/Json.h"
 #include "platform/Window.h"
+#include "support/Optional.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -16,9 +17,9 @@ TEST(InputTest, ATapInsideOneTickIsSeenAsAPressAndThenARelease) {
     input.Release();
     for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) {
         input.BeginTick();
-        EXPECT_EQ(input.CurrentTouch().value().phase, phase);
+        EXPECT_EQ(Present(input.CurrentTouch(), "the touch").phase, phase);
     }
-    EXPECT_EQ(input.CurrentTouch()->position, glm::vec2(5, 6));
+    EXPECT_EQ(Present(input.CurrentTouch(), "the touch").position, glm::vec2(5, 6));
     input.Move({7, 8});
     input.BeginTick();
     EXPECT_FALSE(input.CurrentTouch());
@@ -50,7 +51,7 @@ TEST(WindowTest, MouseAndFirstFingerAreOneTouchThatALostFocusEnds) {
 
 TEST(ClockTest, OnlyRealDatesParse) {
     constexpr std::string_view Pattern = "yyyyMMddHHmmss";
-    EXPECT_EQ(FormatDateTime(ParseDateTime("20280229235958", Pattern).value(), "dd.MM.yyyy HH:mm:ss"),
+    EXPECT_EQ(FormatDateTime(Present(ParseDateTime("20280229235958", Pattern)), "dd.MM.yyyy HH:mm:ss"),
               "29.02.2028 23:59:58");
     for (const char* text :
          {"", "20270229000000", "20280101240000", "00000101000000", "2028-101000000", "202801010000000"}) {

@@ -8,7 +8,7 @@ using Hardship = GameTest;
 class RemoteValuesOf : public GameTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(RemoteValuesOf, AnyKindLeaveTheGamePlayable) {
-    Json served = Json::Parse(*Platform::Files().Read(Platform::FindAssetFolder() / "RemoteConfig.json"));
+    Json served = Json::Parse(Present(Platform::Files().Read(Platform::FindAssetFolder() / "RemoteConfig.json")));
     const Json odd = Json::Parse(GetParam());
     for (const auto& [key, value] : Json::Object(served.AsObject())) {
         // The switches stay on, so that the features meet the odd numbers.
@@ -36,7 +36,7 @@ TEST_F(Hardship, ADamagedSaveFileCostsNothingButItself) {
     driver.reset();
     std::map<Platform::Path, std::string> saves;
     for (const Platform::Path& file : files.List(dataFolder.Location())) {
-        saves[file] = *files.Read(file);
+        saves[file] = Present(files.Read(file));
     }
 
     for (const auto& [victim, whole] : saves) {
@@ -47,9 +47,9 @@ TEST_F(Hardship, ADamagedSaveFileCostsNothingButItself) {
             driver.reset();
             files.Remove(dataFolder.Location());
             for (const auto& [file, bytes] : saves) {
-                if (file != victim || damaged) {
+                if (const std::optional<std::string> contents = file == victim ? damaged : bytes) {
                     files.CreateFolder(file.parent_path());
-                    files.Write(file, file == victim ? *damaged : bytes);
+                    files.Write(file, *contents);
                 }
             }
             Launch();

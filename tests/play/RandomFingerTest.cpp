@@ -18,7 +18,7 @@ protected:
     int Below(int limit) { return std::uniform_int_distribution(0, limit - 1)(dice); }
 
     void Relaunch() {
-        Json switches = Json::Parse(*Platform::Files().Read(Platform::FindAssetFolder() / "RemoteConfig.json"));
+        Json switches = Json::Parse(Present(Platform::Files().Read(Platform::FindAssetFolder() / "RemoteConfig.json")));
         for (const auto& [key, value] : Json::Object(switches.AsObject())) {
             if (value.IsBool() && Below(4) == 0) {
                 switches.Set(key, !value.AsBool());

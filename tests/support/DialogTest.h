@@ -25,7 +25,7 @@ protected:
 
     static bool CanPress(std::string_view button) { return PointOf(button).has_value(); }
     /// Throws when it is not within reach.
-    void Press(std::string_view button) { Tap(PointOf(button).value()); }
+    void Press(std::string_view button) { Tap(Present(PointOf(button), button)); }
 
     /// Runs the framework's start-up, and accepts the consent dialog of a first launch.
     void StartUp() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "platform/Host.h"
 #include "platform/Log.h"
+#include "support/Optional.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ protected:
     Platform::TemporaryFolder dataFolder;
     std::shared_ptr<Platform::VirtualClock> clock;  ///< Starts at noon on 1 January 2030.
     Platform::Host host;
-    std::optional<Runtime> runtime;
+    Later<Runtime> runtime;
 };
 
 /// For EXPECT_THAT on vectors.

@@ -8,7 +8,7 @@ namespace Cordial {
 /// The remote configuration that the assets ship, with these members laid over it.
 inline std::string ShippedRemoteConfigWith(std::string_view members,
                                            const Platform::Path& assets = DriverOptions().game.assetFolder) {
-    Json config = Json::Parse(*Platform::Files().Read(assets / "RemoteConfig.json"));
+    Json config = Json::Parse(Present(Platform::Files().Read(assets / "RemoteConfig.json")));
     config.Merge(Json::Parse(members));
     return config.Dump();
 }
@@ -56,7 +56,7 @@ protected:
 
     LogRecord log;
     Platform::TemporaryFolder dataFolder;
-    std::optional<Driver> driver;
+    Later<Driver> driver;
 };
 
 }  // namespace Cordial

@@ -157,15 +157,15 @@ TEST_F(PhysicsTest, QueriesSeeCollidersAsTheyStandNow) {
     wall.SetPosition({8, 0, 0});
     const Ray ray{{0, 2, 0}, Axis::Right};
 
-    const CastHit hit = Physics::Raycast(ray, 10).value();
+    const CastHit hit = Present(Physics::Raycast(ray, 10), "the hit");
     EXPECT_EQ(hit.object, &crate);
     EXPECT_THAT(hit.point, IsNear(Vec3(3.5f, 2, 0), 0.01f));
     EXPECT_THAT(hit.normal, IsNear(-Axis::Right, 0.01f));
     EXPECT_FALSE(Physics::Raycast(ray, 3));
-    EXPECT_NEAR(Physics::SphereCast(ray, 1, 10, Layers::Mask({"Wall"})).value().distance, 6.9f, 0.01f);
+    EXPECT_NEAR(Present(Physics::SphereCast(ray, 1, 10, Layers::Mask({"Wall"}))).distance, 6.9f, 0.01f);
 
     const Ray fromInside{{4, 2, 0}, Axis::Right};
-    EXPECT_EQ(Physics::Raycast(fromInside, 10).value().object, &wall);
+    EXPECT_EQ(Present(Physics::Raycast(fromInside, 10)).object, &wall);
     EXPECT_THAT(Physics::SphereCastAll(fromInside, 1, 10),
                 ElementsAre(testing::Field(&CastHit::object, &crate), testing::Field(&CastHit::object, &wall)));
 
@@ -173,7 +173,7 @@ TEST_F(PhysicsTest, QueriesSeeCollidersAsTheyStandNow) {
     EXPECT_EQ(Physics::OverlapBox({4, 2, 2}, {2, 0.1f, 0.1f}, NoRotation).size(), 0U);
     EXPECT_EQ(Physics::OverlapBox({4, 2, 2}, {2, 0.1f, 0.1f}, Euler(0, 90, 0)).size(), 1U);
     crate.SetActive(false);
-    EXPECT_EQ(Physics::Raycast(ray, 10).value().object, &wall);
+    EXPECT_EQ(Present(Physics::Raycast(ray, 10)).object, &wall);
 }
 
 TEST_F(PhysicsTest, TwoRunsGiveIdenticalPositions) {

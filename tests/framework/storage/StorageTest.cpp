@@ -155,7 +155,7 @@ TEST_F(StorageTest, FailedWriteLeavesTheStoreDirtyAndAnErrorRestoresAutoSave) {
 TEST_F(StorageTest, DamagedPreferencesAreKeptAsideAndRecoveredFromTheMirror) {
     Prefs::SaveEncryptedInt("Coins", 120);
     const Path file = FileOf("PlayerPrefsKVS");
-    const std::string whole = sound.Read(file).value();
+    const std::string whole = Present(sound.Read(file));
     std::vector<std::string> damaged{"", "not a save", whole.substr(0, 1), whole.substr(0, 64),
                                      whole.substr(0, whole.size() - 1)};
     for (const size_t at : {size_t{0}, whole.size() / 2, whole.size() - 5}) {
@@ -250,8 +250,8 @@ TEST_F(StorageTest, AutoOverwriteStoreTakesOnlyBetterValues) {
 TEST_F(StorageTest, TablesBytesAndJsonFilesAreRead) {
     Assets::Override("Table.txt", "a\tb\r\n\nc\n");
     Assets::Override("Record.bytes", R"({"value":4})");
-    EXPECT_EQ(IOUtility::Resources::LoadTsv("Table")->ToString(), "a,b\n\nc\n");
-    EXPECT_EQ(IOUtility::Resources::LoadBytes<ValueHolder<int>>("Record.dat")->value, 4);
+    EXPECT_EQ(Present(IOUtility::Resources::LoadTsv("Table")).ToString(), "a,b\n\nc\n");
+    EXPECT_EQ(Present(IOUtility::Resources::LoadBytes<ValueHolder<int>>("Record.dat")).value, 4);
     EXPECT_FALSE(IOUtility::Resources::LoadTsv("Absent"));
     EXPECT_THAT(log.TakeErrors(), SizeIs(1));
 

@@ -31,7 +31,7 @@ TEST_F(UserTest, LoginDaysFollowTheCalendar) {
                                  {"2030-02-01 08:00:00", false, 4, 1}}) {
         SCOPED_TRACE(launch.time);
         Restart();
-        clock->Set(ParseDateTime(launch.time, "yyyy-MM-dd HH:mm:ss").value());
+        clock->Set(Present(ParseDateTime(launch.time, "yyyy-MM-dd HH:mm:ss")));
         RuntimeInitializer::InitializeBeforeSceneLoad();
         EXPECT_EQ(RuntimeInitializer::IsNewLogin(), launch.isNew);
         EXPECT_EQ(Player().GetTotalLoginDays(), launch.total);
@@ -84,7 +84,7 @@ TEST_F(UserTest, StatisticsScoresAndCoinsSurviveARestart) {
 
 TEST_F(UserTest, FirstClearSetsTheBestScoreAndIsNeverBetter) {
     Scores().StartStage(99);
-    EXPECT_EQ(Scores().GetScoreSet(99)->AverageScore(), 0);
+    EXPECT_EQ(Present(Scores().GetScoreSet(99)).AverageScore(), 0);
     EXPECT_FALSE(Scores().Success(99, 10));
     EXPECT_TRUE(Scores().Success(99, 11));
 
@@ -94,7 +94,7 @@ TEST_F(UserTest, FirstClearSetsTheBestScoreAndIsNeverBetter) {
     EXPECT_TRUE(timed.Success(100, 20));
     EXPECT_FALSE(timed.Success(100, 25));
     EXPECT_EQ(timed.GetBestScore(100), 20);
-    EXPECT_EQ(timed.GetScoreSet(100)->playCount, 3);
+    EXPECT_EQ(Present(timed.GetScoreSet(100)).playCount, 3);
     EXPECT_TRUE(host.files->Exists(host.dataFolder / "ObjectStorage/Timed.Timed.Til100"));
 }
 
@@ -104,7 +104,7 @@ TEST_F(UserTest, UnreadableRecordsStartOver) {
     Scores().Fail(1);
     EXPECT_THAT(log.TakeErrors(), testing::SizeIs(2));
     EXPECT_EQ(Player().GetTotalGames(), 1);
-    EXPECT_EQ(Scores().GetScoreSet(1)->playCount, 1);
+    EXPECT_EQ(Present(Scores().GetScoreSet(1)).playCount, 1);
 }
 
 }  // namespace

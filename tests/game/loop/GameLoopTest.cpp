@@ -89,10 +89,9 @@ TEST_F(GameLoop, StartsFailuresAndClearsAreRecorded) {
     Game().OnGameOver();
     Play("until gameState GameOver; advance; solve");
     EXPECT_TRUE(IsActive("PraiseWord"));
-    const auto record = StageScoreManager::Default().GetScoreSet(1);
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->playCount, 2);
-    EXPECT_EQ(record->clearCount, 1);
+    const auto record = Present(StageScoreManager::Default().GetScoreSet(1), "the first stage's record");
+    EXPECT_EQ(record.playCount, 2);
+    EXPECT_EQ(record.clearCount, 1);
 }
 
 TEST_F(GameLoop, TheFloorsColourStepsWithTheDisplayedLevel) {

@@ -47,7 +47,7 @@ protected:
 
     LogRecord log;
     Platform::TemporaryFolder folder;
-    std::optional<Driver> driver;
+    Later<Driver> driver;
 };
 
 TEST_F(ScreenFlowTest, AnEarlyTouchTakesTheCoverDownWhateverTheSkinButtonType) {

@@ -83,7 +83,7 @@ protected:
     }
 
     LogRecord log;
-    std::optional<Driver> driver;
+    Later<Driver> driver;
     AssetRef<StageData> stage;
 };
 
