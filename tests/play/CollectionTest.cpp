@@ -113,7 +113,7 @@ TEST_F(CollectionTest, AChestCompletesAPictureWhichPaysOnceBeforeTheLevelsOwnScr
 TEST_F(CollectionTest, TheLastPieceOfACategoryWinsItsPhoneOnAnyStageOfALevel) {
     for (const auto& [level, stage, filled, phone] :
          {std::tuple{11, Plain, AllBut(Full + Full + "011111111"), 9},
-          {12, Chest, FullCategory + "." + FullCategory + ".111111110" + Full + Full, 11}}) {
+          {12, Chest, fmt::format("{0}.{0}.111111110{1}{1}", FullCategory, Full), 11}}) {
         Begin(level, stage, filled);
         Play("solve; advance");
         Launch();

@@ -314,6 +314,7 @@ std::optional<UserDataManager::ExtensionValue> UserDataManager::FindValue(std::s
 
 std::vector<int> UserDataManager::Column(int ExtensionValue::* member) const {
     std::vector<int> column;
+    column.reserve(data.ExtensionValues.size());
     for (const ExtensionValue& value : data.ExtensionValues) {
         column.push_back(value.*member);
     }

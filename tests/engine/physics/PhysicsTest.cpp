@@ -187,6 +187,7 @@ TEST_F(PhysicsTest, TwoRunsGiveIdenticalPositions) {
         }
         RunFor(2);
         std::vector<Vec3> positions;
+        positions.reserve(pile.size());
         for (const RigidBody* crate : pile) {
             positions.push_back(crate->Owner().Position());
         }

@@ -144,6 +144,7 @@ TEST_F(ConsentTest, RegionsAndTheAdditionalConsentText) {
 /// A second of black and then a second of white.
 std::string MakeClip() {
     constexpr int Side = 32;
+    constexpr std::size_t Pixels = std::size_t{Side} * Side;
     constexpr int Frames = 20;
     th_info info;
     th_info_init(&info);
@@ -170,8 +171,8 @@ std::string MakeClip() {
         write();
     }
     for (int frame = 0; frame < Frames; ++frame) {
-        std::vector<unsigned char> luma(Side * Side, frame < Frames / 2 ? 16 : 235);
-        std::vector<unsigned char> chroma(Side * Side, 128);
+        std::vector<unsigned char> luma(Pixels, frame < Frames / 2 ? 16 : 235);
+        std::vector<unsigned char> chroma(Pixels, 128);
         th_ycbcr_buffer planes = {
             {Side, Side, Side, luma.data()}, {Side, Side, Side, chroma.data()}, {Side, Side, Side, chroma.data()}};
         th_encode_ycbcr_in(encoder, planes);

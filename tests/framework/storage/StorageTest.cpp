@@ -54,7 +54,8 @@ public:
 
 private:
     void Step() {
-        if (++operations >= firstFailure && operations <= lastFailure) {
+        ++operations;
+        if (operations >= firstFailure && operations <= lastFailure) {
             throw Platform::FileError("the disk failed");
         }
     }
