@@ -3,11 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "island/ZarodivaManager.h"
 #include "island/plots/ZarodivaBuilding.h"
-#include "island/plots/ZarodivaDataManager.h"
 #include "island/screens/HeaderPanel.h"
 #include "island/screens/UpgradePanel.h"
 #include "island/support/Feedback.h"
-#include "island/time/TimerManager.h"
 
 namespace Cordial::Zarodiva {
 namespace {
@@ -95,11 +93,11 @@ bool BuildingCoin::Showable() const {
 }
 
 std::string BuildingCoin::TimerKey() const {
-    return ZarodivaDataManager::TimerKey(zarodivaSquare->SquareID);
+    return zarodivaSquare->zarodivaBuilding->TimerKey();
 }
 
 TimeSpan BuildingCoin::GetTimerTimeSpan() const {
-    return TimerManager::Instance().GetTimeSpan(TimerKey());
+    return zarodivaSquare->zarodivaBuilding->GetTimerTimeSpan();
 }
 
 void BuildingCoin::Pulse() {
