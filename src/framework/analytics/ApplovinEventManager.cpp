@@ -7,8 +7,6 @@
 #include "platform/Log.h"
 #include "platform/services/AdMediationService.h"
 
-#include <deque>
-
 namespace Cordial::RoverAvizuv::Analytics::ApplovinEventManager {
 
 namespace {
@@ -19,7 +17,7 @@ constexpr std::array ResourceTexts{"COINS",  "GEMS", "ENERGY",    "HEARTS",  "XP
                                    "TOKENS", "KEYS", "MATERIALS", "TICKETS", "OTHER"};
 
 struct State {
-    std::deque<PendingEvent> pendingEvents;
+    ActivationGate pendingEvents;  ///< Opens once the service is ready.
     bool callbacksRegistered = false;
     bool isReady = false;
     bool isSentAppOpen = false;
@@ -42,14 +40,8 @@ bool CanSendImmediately() {
 }
 
 void TryFlushPendingEvents() {
-    if (!CanSendImmediately()) {
-        return;
-    }
-    std::deque<PendingEvent>& pending = Current().pendingEvents;
-    while (!pending.empty()) {
-        const PendingEvent event = std::move(pending.front());
-        pending.pop_front();
-        Service().TrackEvent(event.Name, event.Parameters);
+    if (CanSendImmediately()) {
+        Current().pendingEvents.Open();
     }
 }
 
@@ -82,12 +74,9 @@ void TrackEvent(const std::string& eventName, const Parameters& parameters) {
         Log::Error("ApplovinEventManager.TrackEvent: eventName is null or empty.");
         return;
     }
-    RegisterCallbacks();
-    if (CanSendImmediately()) {
-        Service().TrackEvent(eventName, parameters);
-    } else if (Current().pendingEvents.size() < ActivationGate::Capacity) {
-        Current().pendingEvents.push_back({eventName, parameters});
-    }
+    Initialize();
+    Current().pendingEvents.Pass(
+        [event = PendingEvent{eventName, parameters}] { Service().TrackEvent(event.Name, event.Parameters); });
 }
 
 std::string ToAppLovinResourceType(ResourceType type) {
