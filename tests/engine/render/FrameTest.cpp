@@ -114,10 +114,16 @@ TEST_F(FrameTest, AMovedCastersShadowLeavesWhereItWasAndTheRestStands) {
     Build(R"({"MeshRenderer": {"model": {"plane": [50, 50]}}})");
     Build(R"({"position": [4, 1, 3], "MeshRenderer": {"model": {"box": 2}}})");
     auto& moving = Build(R"({"position": [-4, 1, -3], "MeshRenderer": {"model": {"box": 2}}})");
+    auto& resting = Build(R"({"position": [-1, 1, 0], "MeshRenderer": {"model": {"box": 2}}})");
     Draw();
     const std::shared_ptr<Texture> before = frame;
 
-    moving.SetPosition({-2, 1.5f, 2});
+    // One keeps moving over the others' shadows, one starts and stops, and then all stand still.
+    for (const float step : {0.0f, 1.0f, 2.0f, 3.0f}) {
+        moving.SetPosition({-4 + step, 1 + step * 0.25f, -3 + step * 1.5f});
+        resting.SetPosition({-1, 1, step == 1 ? 1.0f : 0.0f});
+        Draw();
+    }
     Draw();
     const std::shared_ptr<Texture> moved = frame;
     EXPECT_FALSE(std::ranges::equal(moved->Pixels(), before->Pixels()));

@@ -16,6 +16,7 @@ constexpr glm::ivec2 GroundShadeSize{180, 320};
 constexpr int MapUnit = 1;
 constexpr int GroundShadeUnit = 2;
 constexpr float TallestReceiver = 5;  ///< Above the ground, at the edge of the view.
+constexpr float LowestReceiver = -5;  ///< Below the ground, such as water around it.
 constexpr float CasterReach = 60;     ///< How far toward the light something can be and still cast.
 constexpr float SizeStep = 2;         ///< The fit grows in steps, or every shadow would crawl while a camera moves.
 constexpr float BlurStepInTexels = 1.5f;
@@ -42,7 +43,8 @@ Bounds VisibleGround(const View& view, const Quat& toLightAxes, float distance) 
 }  // namespace
 
 ShadowMap::ShadowMap()
-    : depths(MapSize, Gl::TextureTarget::Content::Depth),
+    : still(MapSize, Gl::TextureTarget::Content::Depth),
+      depths(MapSize, Gl::TextureTarget::Content::Depth),
       casterProgram(Shaders::ShadowVertex, Shaders::ShadowFragment),
       groundShade(GroundShadeSize, Gl::TextureTarget::Content::Color),
       groundProgram(Shaders::GroundShadeVertex, Shaders::GroundShadeFragment) {}
@@ -71,7 +73,9 @@ void ShadowMap::Aim(const View& view, const Lighting& lighting) {
     viewPosition = view.position;
     strength = lighting.shadowDistance > 0 ? lighting.shadowStrength : 0;
     distance = std::max(lighting.shadowDistance, 1.0f);
-    const Quat toLightAxes = glm::conjugate(LookRotation(Euler(lighting.lightAngles) * Axis::Forward, view.Up()));
+    rays = Euler(lighting.lightAngles) * Axis::Forward;
+    sight = view.Volume();
+    const Quat toLightAxes = glm::conjugate(LookRotation(rays, view.Up()));
     const Bounds ground = VisibleGround(view, toLightAxes, distance);
 
     const Vec2 size = (glm::ceil(Vec2(ground.Size()) / SizeStep) + 1.0f) * SizeStep;
@@ -88,17 +92,36 @@ void ShadowMap::Aim(const View& view, const Lighting& lighting) {
     volume = Frustum(toClip, view.position);
 }
 
+bool ShadowMap::Reaches(const Bounds& bounds) const {
+    if (strength <= 0 || !volume.Touches(bounds)) {
+        return false;
+    }
+    if (rays.y >= 0 || bounds.IsEmpty()) {
+        return true;
+    }
+    // The box around it and around where it is moved along the light, down to the lowest receiver, holds its shadow.
+    const Vec3 drop = rays * ((bounds.max.y - LowestReceiver) / -rays.y);
+    Bounds shadow = bounds;
+    shadow.Add({bounds.min + drop, bounds.max + drop});
+    return sight.Touches(shadow);
+}
+
 void ShadowMap::Draw(const RenderQueue& queue) {
     Gl::SetBlending(false);
-    if (const Area area = ListCasters(queue); !area.IsEmpty()) {
-        DrawCasters(queue, area);
+    const Redraw redraw = ListCasters(queue);
+    if (!redraw.still.IsEmpty()) {
+        DrawCasters(queue, redraw.still, false);
+    }
+    if (!redraw.depths.IsEmpty()) {
+        still.CopyTo(depths, redraw.depths.low, redraw.depths.high);
+        DrawCasters(queue, redraw.depths, true);
     }
     if (queue.HasGround()) {
         DrawGroundShade(queue);
     }
 }
 
-ShadowMap::Area ShadowMap::ListCasters(const RenderQueue& queue) {
+ShadowMap::Redraw ShadowMap::ListCasters(const RenderQueue& queue) {
     casters.clear();
     for (const RenderQueue::Item& item : queue.Solids()) {
         if (item.source.castsShadow) {
@@ -112,23 +135,30 @@ ShadowMap::Area ShadowMap::ListCasters(const RenderQueue& queue) {
                                {bounds.min - viewPosition, bounds.max - viewPosition}});
         }
     }
-    // The rim stays clear, so that whatever lies beyond the map reads as lit.
-    const Area whole{glm::ivec2(1), MapSize - 1};
-    Area area;
+    Redraw redraw;
     if (drawnToClip != toClip || drawnFrom != viewPosition || casters.size() != drawnCasters.size()) {
-        area = whole;
+        // The rim stays clear, so that whatever lies beyond the map reads as lit.
+        const Area whole{glm::ivec2(1), MapSize - 1};
+        redraw = {whole, whole};
     } else {
         for (std::size_t index = 0; index < casters.size(); ++index) {
-            if (!casters[index].IsSame(drawnCasters[index])) {
-                area.Add(AreaOf(casters[index].reach));
-                area.Add(AreaOf(drawnCasters[index].reach));
+            Caster& caster = casters[index];
+            const Caster& drawn = drawnCasters[index];
+            caster.moves = !caster.IsSame(drawn);
+            if (caster.moves || drawn.moves) {
+                Area changed = AreaOf(caster.reach);
+                changed.Add(AreaOf(drawn.reach));
+                redraw.depths.Add(changed);
+                if (caster.moves != drawn.moves) {
+                    redraw.still.Add(changed);
+                }
             }
         }
     }
     std::swap(casters, drawnCasters);
     drawnToClip = toClip;
     drawnFrom = viewPosition;
-    return area;
+    return redraw;
 }
 
 ShadowMap::Area ShadowMap::AreaOf(const Bounds& reach) const {
@@ -143,17 +173,18 @@ ShadowMap::Area ShadowMap::AreaOf(const Bounds& reach) const {
             glm::min(texel(glm::ceil(high)) + AreaMargin, MapSize - 1)};
 }
 
-void ShadowMap::DrawCasters(const RenderQueue& queue, const Area& area) {
+void ShadowMap::DrawCasters(const RenderQueue& queue, const Area& area, bool moving) {
     const bool isWhole = area.low == glm::ivec2(1) && area.high == MapSize - 1;
-    if (isWhole) {
-        depths.Begin();
+    const Gl::TextureTarget& target = moving ? depths : still;
+    if (isWhole && !moving) {
+        target.Begin();
     } else {
-        depths.Resume();
+        target.Resume();
     }
     glEnable(GL_SCISSOR_TEST);
     glScissor(area.low.x, area.low.y, area.high.x - area.low.x, area.high.y - area.low.y);
-    if (!isWhole) {
-        glDepthMask(GL_TRUE);
+    glDepthMask(GL_TRUE);
+    if (!isWhole && !moving) {
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     casterProgram.Use();
@@ -163,7 +194,11 @@ void ShadowMap::DrawCasters(const RenderQueue& queue, const Area& area) {
     glPolygonOffset(1.5f, 1);
     std::size_t index = 0;
     for (const RenderQueue::Item& item : queue.Solids()) {
-        if (item.source.castsShadow && (isWhole || AreaOf(drawnCasters[index++].reach).Overlaps(area))) {
+        if (!item.source.castsShadow) {
+            continue;
+        }
+        const Caster& caster = drawnCasters[index++];
+        if (caster.moves == moving && (isWhole || AreaOf(caster.reach).Overlaps(area))) {
             glFrontFace(Mirrors(item.placement) ? GL_CCW : GL_CW);
             casterProgram.Set("toClip", toClip * item.placement);
             item.section.geometry->Draw(item.section.firstIndex, item.section.indexCount);

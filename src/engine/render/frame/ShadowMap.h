@@ -14,21 +14,22 @@ public:
 
     void Aim(const View& view, const Lighting& lighting);
     /// Whether something there may throw a shadow into the view.
-    bool Reaches(const Bounds& bounds) const { return strength > 0 && volume.Touches(bounds); }
+    bool Reaches(const Bounds& bounds) const;
     void Draw(const RenderQueue& queue);
     /// Hands the map to a mesh program that is in use.
     void Share(Gl::Program& reader) const;
 
 private:
     /// What went into the map, so that a frame which draws the same casters from the same light keeps it, and one
-    /// in which a few have moved draws only where they were and are.
+    /// in which a few have moved draws only those.
     struct Caster {
         const Gl::Geometry* geometry = nullptr;
         std::uint64_t revision = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
         Mat4 placement{1};
-        Bounds reach;  ///< Measured from the camera.
+        Bounds reach;        ///< Measured from the camera.
+        bool moves = false;  ///< It changed since the frame before, so it is left out of the still map.
 
         bool IsSame(const Caster& other) const;
     };
@@ -43,19 +44,29 @@ private:
         void Add(const Area& other);
     };
 
-    /// Where the map must be drawn again for these casters.
-    Area ListCasters(const RenderQueue& queue);
+    /// Where each map must be drawn again.
+    struct Redraw {
+        Area still;   ///< Where a caster began or stopped moving, or all of it.
+        Area depths;  ///< Copied from the still map, with the moving casters drawn over it.
+    };
+
+    Redraw ListCasters(const RenderQueue& queue);
     Area AreaOf(const Bounds& reach) const;
-    void DrawCasters(const RenderQueue& queue, const Area& area);
+    /// Draws the casters that move, or those that stand still, where they touch the area.
+    void DrawCasters(const RenderQueue& queue, const Area& area, bool moving);
     void DrawGroundShade(const RenderQueue& queue);
     Mat4 ToTexture() const;
 
+    /// The casters that stand still. One that keeps moving is drawn alone, over a copy of them.
+    Gl::TextureTarget still;
     Gl::TextureTarget depths;
     Gl::Program casterProgram;
     Gl::TextureTarget groundShade;
     Gl::Program groundProgram;
     Mat4 toClip{1};  ///< From points measured from the camera.
     Frustum volume{Mat4(1), {}};
+    Frustum sight{Mat4(1), {}};  ///< What the camera sees.
+    Vec3 rays{0, -1, 0};         ///< The way the light runs.
     std::vector<Caster> casters;
     std::vector<Caster> drawnCasters;
     std::optional<Mat4> drawnToClip;

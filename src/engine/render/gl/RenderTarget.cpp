@@ -68,7 +68,7 @@ void RenderTarget::CopyToWindow() const {
     Copy(plain.Id(), 0, size);
 }
 
-TextureTarget::TextureTarget(glm::ivec2 size, Content content) : size(size) {
+TextureTarget::TextureTarget(glm::ivec2 size, Content content) : size(size), content(content) {
     const bool isDepth = content == Content::Depth;
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, isDepth ? GL_DEPTH_COMPONENT32F : GL_RGBA8, size.x, size.y);
@@ -91,6 +91,17 @@ void TextureTarget::Begin() const {
 
 void TextureTarget::Resume() const {
     BindWhole(framebuffer, size);
+}
+
+void TextureTarget::CopyTo(const TextureTarget& other, glm::ivec2 low, glm::ivec2 high) const {
+    if (other.size != size || other.content != content) {
+        throw Error("A texture can be copied only into one of its size and kind");
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer.Id());
+    glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y,
+                      content == Content::Depth ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void TextureTarget::BindTexture(int unit) const {

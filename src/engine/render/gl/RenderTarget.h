@@ -45,9 +45,12 @@ public:
     /// Makes draws go to it, over what it holds.
     void Resume() const;
     void BindTexture(int unit) const;
+    /// Copies the texels from `low` up to but not including `high` into the same place of one of its size and kind.
+    void CopyTo(const TextureTarget& other, glm::ivec2 low, glm::ivec2 high) const;
 
 private:
     glm::ivec2 size;
+    Content content;
     Object framebuffer{Object::Kind::Framebuffer};
     Object texture{Object::Kind::Texture};
 };
