@@ -9,8 +9,15 @@ namespace {
 
 enum class StartInside { Misses, Hits };
 
+constexpr float SmallestRadius = 1e-4f;  ///< A ray starts inside a volume that holds its origin or just touches it.
+
 bool Overlap(const Volume& a, const Volume& b) {
     return a.Bounds().Overlaps(b.Bounds()) && a.GapTo(b).distance < 0;
+}
+
+/// The same for a ball, without measuring how deep it lies, which is what costs when it does.
+bool BallOverlaps(Vec3 center, float radius, const Volume& volume) {
+    return volume.PushOut(center, std::max(radius, SmallestRadius)).has_value();
 }
 
 std::vector<CastHit> Cast(const Ray& ray, float radius, float distance, LayerMask layers, StartInside startInside) {
@@ -22,7 +29,7 @@ std::vector<CastHit> Cast(const Ray& ray, float radius, float distance, LayerMas
             continue;
         }
         const Volume volume = collider->WorldVolume();
-        if (Overlap(ball, volume)) {
+        if (BallOverlaps(ray.origin, radius, volume)) {
             if (startInside == StartInside::Hits) {
                 hits.push_back({collider, &collider->Whole(), ray.origin, -direction, 0});
             }

@@ -176,6 +176,23 @@ TEST_F(PhysicsTest, QueriesSeeCollidersAsTheyStandNow) {
     EXPECT_EQ(Present(Physics::Raycast(ray, 10)).object, &wall);
 }
 
+TEST_F(PhysicsTest, ARayThatStartsInsideARoundOrTurnedColliderPassesOutOfIt) {
+    float z = 0;
+    for (const std::string_view collider :
+         {R"("BoxCollider": {"size": [2, 2, 2]}, "rotation": [0, 45, 30])", R"("SphereCollider": {"radius": 1})",
+          R"("CapsuleCollider": {"radius": 0.5, "height": 3}, "rotation": [90, 0, 0])",
+          R"("CylinderCollider": {"radius": 1, "height": 2})"}) {
+        z += 10;
+        SceneObject& shape = Build(fmt::format(R"({{"name": "Shape", {}}})", collider), {.position = Vec3(0, 3, z)});
+        const Ray fromInside{{0.3f, 3.2f, z + 0.2f}, Axis::Right};
+        EXPECT_FALSE(Physics::Raycast(fromInside, 10)) << collider;
+        EXPECT_THAT(Physics::RaycastAll(fromInside, 10), ElementsAre(testing::Field(&CastHit::object, &shape)))
+            << collider;
+        const Ray toward{{-5, 3, z}, Axis::Right};
+        EXPECT_EQ(Present(Physics::Raycast(toward, 10)).object, &shape) << collider;
+    }
+}
+
 TEST_F(PhysicsTest, TwoRunsGiveIdenticalPositions) {
     const auto run = [this] {
         Restart();
