@@ -70,8 +70,6 @@ public:
 
     /// What the last tick took, the driver's own work aside.
     double LastTickMilliseconds() const { return lastTickMs; }
-    /// From the program's start to the end of the first drawn frame; empty until one is drawn.
-    std::optional<double> LaunchMilliseconds() const { return launchMs; }
 
     Event<> ticked;
 
