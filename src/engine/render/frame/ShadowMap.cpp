@@ -121,33 +121,32 @@ void ShadowMap::Draw(const RenderQueue& queue) {
     }
 }
 
+ShadowMap::Area ShadowMap::Whole() {
+    return {glm::ivec2(1), MapSize - 1};
+}
+
 ShadowMap::Redraw ShadowMap::ListCasters(const RenderQueue& queue) {
     casters.clear();
     for (const RenderQueue::Item& item : queue.Solids()) {
         if (item.source.castsShadow) {
             const RenderQueue::Section& section = item.section;
             const Bounds& bounds = item.source.bounds;
-            casters.push_back({section.geometry,
-                               section.geometry->Revision(),
-                               section.firstIndex,
-                               section.indexCount,
-                               item.placement,
-                               {bounds.min - viewPosition, bounds.max - viewPosition}});
+            const Bounds reach{bounds.min - viewPosition, bounds.max - viewPosition};
+            casters.push_back({section.geometry, section.geometry->Revision(), section.firstIndex, section.indexCount,
+                               item.placement, reach, AreaOf(reach)});
         }
     }
     Redraw redraw;
     if (drawnToClip != toClip || drawnFrom != viewPosition || casters.size() != drawnCasters.size()) {
-        // The rim stays clear, so that whatever lies beyond the map reads as lit.
-        const Area whole{glm::ivec2(1), MapSize - 1};
-        redraw = {whole, whole};
+        redraw = {Whole(), Whole()};
     } else {
         for (std::size_t index = 0; index < casters.size(); ++index) {
             Caster& caster = casters[index];
             const Caster& drawn = drawnCasters[index];
             caster.moves = !caster.IsSame(drawn);
             if (caster.moves || drawn.moves) {
-                Area changed = AreaOf(caster.reach);
-                changed.Add(AreaOf(drawn.reach));
+                Area changed = caster.area;
+                changed.Add(drawn.area);
                 redraw.depths.Add(changed);
                 if (caster.moves != drawn.moves) {
                     redraw.still.Add(changed);
@@ -163,18 +162,19 @@ ShadowMap::Redraw ShadowMap::ListCasters(const RenderQueue& queue) {
 
 ShadowMap::Area ShadowMap::AreaOf(const Bounds& reach) const {
     if (reach.IsEmpty()) {
-        return {glm::ivec2(1), MapSize - 1};
+        return Whole();
     }
     const Bounds clip = reach.Transformed(toClip);
     const Vec2 low = (Vec2(clip.min) * 0.5f + 0.5f) * Vec2(MapSize);
     const Vec2 high = (Vec2(clip.max) * 0.5f + 0.5f) * Vec2(MapSize);
     const auto texel = [](Vec2 point) { return glm::ivec2(glm::clamp(point, Vec2(-1), Vec2(MapSize + 1))); };
-    return {glm::max(texel(glm::floor(low)) - AreaMargin, glm::ivec2(1)),
-            glm::min(texel(glm::ceil(high)) + AreaMargin, MapSize - 1)};
+    const Area whole = Whole();
+    return {glm::max(texel(glm::floor(low)) - AreaMargin, whole.low),
+            glm::min(texel(glm::ceil(high)) + AreaMargin, whole.high)};
 }
 
 void ShadowMap::DrawCasters(const RenderQueue& queue, const Area& area, bool moving) {
-    const bool isWhole = area.low == glm::ivec2(1) && area.high == MapSize - 1;
+    const bool isWhole = area == Whole();
     const Gl::TextureTarget& target = moving ? depths : still;
     if (isWhole && !moving) {
         target.Begin();
@@ -198,7 +198,7 @@ void ShadowMap::DrawCasters(const RenderQueue& queue, const Area& area, bool mov
             continue;
         }
         const Caster& caster = drawnCasters[index++];
-        if (caster.moves == moving && (isWhole || AreaOf(caster.reach).Overlaps(area))) {
+        if (caster.moves == moving && (isWhole || caster.area.Overlaps(area))) {
             glFrontFace(Mirrors(item.placement) ? GL_CCW : GL_CW);
             casterProgram.Set("toClip", toClip * item.placement);
             item.section.geometry->Draw(item.section.firstIndex, item.section.indexCount);

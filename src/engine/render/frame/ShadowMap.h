@@ -20,6 +20,17 @@ public:
     void Share(Gl::Program& reader) const;
 
 private:
+    /// Texels of the map, from `low` up to but not including `high`.
+    struct Area {
+        glm::ivec2 low{0};
+        glm::ivec2 high{0};
+
+        bool IsEmpty() const { return low.x >= high.x || low.y >= high.y; }
+        bool operator==(const Area&) const = default;
+        bool Overlaps(const Area& other) const;
+        void Add(const Area& other);
+    };
+
     /// What went into the map, so that a frame which draws the same casters from the same light keeps it, and one
     /// in which a few have moved draws only those.
     struct Caster {
@@ -29,19 +40,10 @@ private:
         std::size_t indexCount = 0;
         Mat4 placement{1};
         Bounds reach;        ///< Measured from the camera.
+        Area area;           ///< Where it lies in the map.
         bool moves = false;  ///< It changed since the frame before, so it is left out of the still map.
 
         bool IsSame(const Caster& other) const;
-    };
-
-    /// Texels of the map, from `low` up to but not including `high`.
-    struct Area {
-        glm::ivec2 low{0};
-        glm::ivec2 high{0};
-
-        bool IsEmpty() const { return low.x >= high.x || low.y >= high.y; }
-        bool Overlaps(const Area& other) const;
-        void Add(const Area& other);
     };
 
     /// Where each map must be drawn again.
@@ -50,6 +52,8 @@ private:
         Area depths;  ///< Copied from the still map, with the moving casters drawn over it.
     };
 
+    /// All of the map but its rim, which stays clear so that whatever lies beyond the map reads as lit.
+    static Area Whole();
     Redraw ListCasters(const RenderQueue& queue);
     Area AreaOf(const Bounds& reach) const;
     /// Draws the casters that move, or those that stand still, where they touch the area.
