@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "framework/ads/ui/StandInAdCard.h"
 #include "framework/core/RuntimeInitializer.h"
+#include "platform/WriteBehindFiles.h"
 #include "platform/services/RemoteConfigService.h"
 
 namespace Cordial {
@@ -28,6 +29,7 @@ void Application::Launch(const Action<>& prepare) {
     if (prepare) {
         prepare();
     }
+    host.files = std::make_shared<Platform::WriteBehindFiles>(std::move(host.files));
     RoverAvizuv::RuntimeInitializer::InitializeBeforeSceneLoad();
     Scene::Current().LoadNow(options.scene);
 }

@@ -17,7 +17,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The disk. Every failure is a FileError. The single operations are virtual so that a test can fail any one of them.
+/// The disk. Every failure is a FileError. The operations are virtual so that a test can fail any one of them, and so
+/// that WriteBehindFiles can stand in front of them.
 class Files {
 public:
     virtual ~Files() = default;
@@ -32,12 +33,16 @@ public:
     virtual void Remove(const Path& path);
     virtual void CreateFolder(const Path& folder);
 
-    bool Exists(const Path& path) const;
+    virtual bool Exists(const Path& path) const;
     /// Every file in the folder and below it, sorted.
-    std::vector<Path> List(const Path& folder) const;
+    virtual std::vector<Path> List(const Path& folder) const;
 
-    /// Writes so that a failure or a crash at any moment leaves the old file or the new one, whole.
-    void Replace(const Path& file, std::string_view bytes);
+    /// Writes so that a failure or a crash at any moment leaves the old file or the new one, whole, and on the disk
+    /// itself rather than in its cache.
+    virtual void Replace(const Path& file, std::string_view bytes);
+    /// Returns when every file handed to Replace is written, or could not be, which is then logged. These files write
+    /// at once, so there is never anything to wait for.
+    virtual void Settle() {}
     /// Keeps an unreadable file under a name that is not taken yet, and returns that name.
     Path MoveAside(const Path& file);
 };

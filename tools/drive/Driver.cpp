@@ -163,6 +163,7 @@ Json Driver::Execute(std::string_view line) {
     if (words.empty()) {
         return {};
     }
+    Json answer = Json::Object{{"ok", true}};
     try {
         const auto command = commands.find(words.front());
         if (command == commands.end()) {
@@ -171,12 +172,12 @@ Json Driver::Execute(std::string_view line) {
         if (words.size() - 1 > command->second.mostArguments) {
             throw CommandError("too many arguments");
         }
-        Json answer = Json::Object{{"ok", true}};
         command->second.run(Arguments({words.begin() + 1, words.end()}), answer);
-        return answer;
     } catch (const std::exception& error) {
-        return Json::Object{{"ok", false}, {"error", fmt::format("{}: {}", words.front(), error.what())}};
+        answer = Json::Object{{"ok", false}, {"error", fmt::format("{}: {}", words.front(), error.what())}};
     }
+    application.host.files->Settle();  // What the answer tells is on the disk.
+    return answer;
 }
 
 Json Driver::State() const {
@@ -279,6 +280,7 @@ void Driver::Draw() {
     auto& renderer = Runtime::Get<FrameRenderer>();
     renderer.Draw();
     renderer.Finish();
+    application.host.files->Settle();
     if (!launchMs) {
         launchMs = MillisecondsSince(programStart);
     }

@@ -67,6 +67,9 @@ void Runtime::Tick(bool draw) {
             Run(phase);
         }
     }
+    if (draw) {
+        host.files->Settle();  // Nothing is shown ahead of the disk.
+    }
 }
 
 void Runtime::Run(Phase phase) {
@@ -87,6 +90,9 @@ void Runtime::SetSuspended(bool suspended) {
         host.input.Cancel();
     }
     Get<Scene>().ForEachActiveComponent([suspended](Component& component) { component.OnPause(suspended); });
+    if (suspended) {
+        host.files->Settle();  // A suspended game may be ended without a word.
+    }
 }
 
 void Runtime::Fail(const std::string& reason) {
