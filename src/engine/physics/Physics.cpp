@@ -29,6 +29,10 @@ std::vector<CastHit> Cast(const Ray& ray, float radius, float distance, LayerMas
             continue;
         }
         const Volume volume = collider->WorldVolume();
+        const auto reach = static_cast<float>(radius + Volume::CastTolerance);
+        if (!volume.Bounds().Grown(reach).Meets(ray.origin, direction * distance)) {
+            continue;
+        }
         if (BallOverlaps(ray.origin, radius, volume)) {
             if (startInside == StartInside::Hits) {
                 hits.push_back({collider, &collider->Whole(), ray.origin, -direction, 0});

@@ -11,8 +11,7 @@ namespace Cordial {
 namespace {
 
 constexpr float SmallestHalfSize = 1e-4f;  ///< The library cannot measure a shape without thickness.
-constexpr double CastTolerance = 1e-3;
-constexpr double GrazingSlope = 1e-3;  ///< Motion that closes in by less than this share of its length is sliding.
+constexpr double GrazingSlope = 1e-3;      ///< Motion that closes in by less than this share of its length is sliding.
 constexpr int MaxCastSteps = 24;
 
 /// Measures between two volumes, with the second at the origin, while the first is moved about.
@@ -87,6 +86,27 @@ BulletShape::BulletShape(const Volume& volume) {
     case Volume::Kind::Capsule: shape = &storage.emplace<btCapsuleShape>(half.x(), 2 * (half.y() - half.x())); break;
     case Volume::Kind::Cylinder: shape = &storage.emplace<btCylinderShape>(half); break;
     }
+}
+
+bool Extent::Meets(Vec3 start, Vec3 path) const {
+    float enters = 0;
+    float leaves = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (path[axis] == 0) {
+            if (start[axis] < min[axis] || start[axis] > max[axis]) {
+                return false;
+            }
+            continue;
+        }
+        const float toMin = (min[axis] - start[axis]) / path[axis];
+        const float toMax = (max[axis] - start[axis]) / path[axis];
+        enters = std::max(enters, std::min(toMin, toMax));
+        leaves = std::min(leaves, std::max(toMin, toMax));
+        if (enters > leaves) {
+            return false;
+        }
+    }
+    return true;
 }
 
 Extent Volume::Bounds() const {

@@ -17,6 +17,8 @@ struct Extent {
     }
     Extent Grown(float margin) const { return {min - margin, max + margin}; }
     Extent Swept(Vec3 motion) const { return {glm::min(min, min + motion), glm::max(max, max + motion)}; }
+    /// Whether the segment from `start` to `start + path` passes through it.
+    bool Meets(Vec3 start, Vec3 path) const;
 };
 
 /// How two volumes stand to each other.
@@ -35,6 +37,9 @@ struct Impact {
 /// A convex shape at a place in the world. Capsules and cylinders run along their own y axis.
 struct Volume {
     enum class Kind { Box, Sphere, Capsule, Cylinder };
+
+    /// A cast meets what it comes this close to.
+    static constexpr double CastTolerance = 1e-3;
 
     Kind kind = Kind::Box;
     Vec3 halfSize{};  ///< Of the box that it fills; x is the radius of the round kinds.

@@ -193,6 +193,33 @@ TEST_F(PhysicsTest, ARayThatStartsInsideARoundOrTurnedColliderPassesOutOfIt) {
     }
 }
 
+TEST_F(PhysicsTest, CastsFromEverySideMeetATurnedBoxOnlyWhereTheyReachIt) {
+    const SceneObject& box = Build(R"({"name": "Box", "BoxCollider": {"size": [2, 2, 2]}, "rotation": [0, 45, 0]})",
+                                   {.position = Vec3(0, 5, 0)});
+    const float corner = std::sqrt(2.0f);  // How far the turned box reaches along x and z.
+    struct Case {
+        Vec3 from;
+        Vec3 to;
+        float radius;
+        bool hits;
+    };
+    for (const auto& [from, to, radius, hits] : std::initializer_list<Case>{
+             {{-4, 2, -4}, {4, 8, 4}, 0, true},
+             {{4, 8, 4}, {-4, 2, -4}, 0, true},
+             {{6, 5, 0}, {corner + 0.05f, 5, 0}, 0, false},
+             {{6, 5, 0}, {corner - 0.05f, 5, 0}, 0, true},
+             {{3, 5, -1}, {-1, 5, 3}, 0, false},
+             {{3, 5, -1}, {-1, 5, 3}, 0.5f, true},
+             {{0, 9, 0}, {0, 7, 0}, 0, false},
+             {{0, 9, 0}, {0, 7, 0}, 1.1f, true},
+         }) {
+        const Ray ray{from, to - from};
+        const auto hit = Physics::SphereCast(ray, radius, glm::distance(from, to), Layers::Mask({"Default"}));
+        EXPECT_EQ(hit && hit->object == &box, hits)
+            << testing::PrintToString(from) << " to " << testing::PrintToString(to) << ", radius " << radius;
+    }
+}
+
 TEST_F(PhysicsTest, TwoRunsGiveIdenticalPositions) {
     const auto run = [this] {
         Restart();
