@@ -10,14 +10,11 @@ namespace {
 
 constexpr float TouchDistance = 0.03f;  ///< The solver keeps resting bodies up to about this far apart.
 
-/// Calls the running components of a collider's object and of its body's, while both colliders live.
+/// Calls the running components of a collider's object and of its whole's, while both colliders live.
 template <class Call>
-void ForEachListener(Ref<Collider> own, Ref<Collider> other, const Call& call) {
-    if (!own || !other) {
-        return;
-    }
+void ForEachListener(Ref<Collider> own, const SceneObject& whole, Ref<Collider> other, const Call& call) {
     std::vector<Ref<Component>> listeners(own->Owner().Components().begin(), own->Owner().Components().end());
-    if (const SceneObject& whole = own->Whole(); &whole != &own->Owner()) {
+    if (&whole != &own->Owner()) {
         listeners.insert(listeners.end(), whole.Components().begin(), whole.Components().end());
     }
     for (const Ref<Component> listener : listeners) {
@@ -86,6 +83,14 @@ void ContactTracker::Report() const {
     }
 }
 
+SceneObject& ContactTracker::WholeOf(const Collider& collider, Change change) {
+    // The bodies of this step's colliders were found when it began; an ended contact's may have changed since.
+    if (change == Change::Exit) {
+        return collider.Whole();
+    }
+    return collider.carrier ? collider.carrier->Owner() : collider.Owner();
+}
+
 void ContactTracker::Tell(const Contact& contact, Change change) {
     static constexpr std::array TriggerHooks{&Component::OnTriggerEnter, &Component::OnTriggerStay,
                                              &Component::OnTriggerExit};
@@ -93,11 +98,16 @@ void ContactTracker::Tell(const Contact& contact, Change change) {
                                                &Component::OnCollisionExit};
     const auto hook = static_cast<size_t>(change);
     const auto tellSide = [&](Ref<Collider> own, Ref<Collider> other, Vec3 normal) {
+        if (!own || !other) {
+            return;
+        }
+        const SceneObject& ownWhole = WholeOf(*own, change);
         if (contact.isTrigger) {
-            ForEachListener(own, other, [&](Component& listener) { (listener.*TriggerHooks[hook])(*other); });
-        } else if (own && other) {
-            const Collision collision{*own, *other, other->Whole(), contact.gap.point, normal};
-            ForEachListener(own, other, [&](Component& listener) { (listener.*CollisionHooks[hook])(collision); });
+            ForEachListener(own, ownWhole, other, [&](Component& listener) { (listener.*TriggerHooks[hook])(*other); });
+        } else {
+            const Collision collision{*own, *other, WholeOf(*other, change), contact.gap.point, normal};
+            ForEachListener(own, ownWhole, other,
+                            [&](Component& listener) { (listener.*CollisionHooks[hook])(collision); });
         }
     };
     // An earlier callback of this step may have switched one of them off.

@@ -10,6 +10,7 @@ namespace Cordial {
 
 class Collider;
 class PhysicsSettings;
+class SceneObject;
 
 /// Finds the colliders that touch and tells their components. One side needs a rigid body, which may sleep or be
 /// kinematic: the solver would be silent about those.
@@ -35,6 +36,8 @@ private:
     void Examine(Collider& first, Collider& second);
     static const Contact* Lookup(const std::vector<Contact>& list, const Contact& wanted);
     static void Tell(const Contact& contact, Change change);
+    /// The whole that a collider is part of, as this step found it.
+    static SceneObject& WholeOf(const Collider& collider, Change change);
 
     std::vector<Contact> contacts;  ///< Sorted by key,
     std::vector<Contact> earlier;   ///< as are those of the step before.
