@@ -29,13 +29,15 @@ public:
 
 class WriteBehindFilesTest : public testing::Test {
 protected:
+    WriteBehindFilesTest() { files.emplace(disk); }
+
     Path FileOf(std::string_view name) const { return folder.Location() / "saves" / name; }
     std::optional<std::string> OnDisk(std::string_view name) const { return Files().Read(FileOf(name)); }
 
     LogRecord log;
     TemporaryFolder folder;
     std::shared_ptr<SlowDisk> disk = std::make_shared<SlowDisk>();
-    std::optional<WriteBehindFiles> files{std::in_place, disk};
+    Later<WriteBehindFiles> files;
 };
 
 TEST_F(WriteBehindFilesTest, AReplacedFileIsSeenAtOnceAndWrittenOnceWithItsNewestBytes) {
