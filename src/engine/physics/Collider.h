@@ -52,6 +52,7 @@ private:
     std::unique_ptr<Dynamics::Body> obstacle;  ///< Stands for it in the solver while no force can move it.
     bool isObstacleStale = true;
     bool areContactsStale = true;
+    bool isHeard = false;  ///< A component of its object or of its whole listens for contacts.
 };
 
 /// A collider in the shape of a box.

@@ -29,12 +29,18 @@ void ForEachListener(Ref<Collider> own, const SceneObject& whole, Ref<Collider> 
 void ContactTracker::Find(std::span<Collider* const> colliders, const PhysicsSettings& settings) {
     std::swap(contacts, earlier);
     contacts.clear();
+    for (Collider* collider : colliders) {
+        const bool wasHeard = std::exchange(collider->isHeard, IsHeard(*collider));
+        // What was not measured while nobody listened has to be now.
+        collider->areContactsStale |= collider->isHeard && !wasHeard;
+    }
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider& first = *colliders[i];
         const Extent reach = first.bounds.Grown(TouchDistance);
         for (Collider* second : colliders.subspan(i + 1)) {
-            // Fixed scenery, having no body, counts as one.
-            if (reach.Overlaps(second->bounds) && first.carrier.Get() != second->carrier.Get() &&
+            // Fixed scenery, having no body, counts as one. A contact that nobody would hear of is not measured.
+            if ((first.isHeard || second->isHeard) && reach.Overlaps(second->bounds) &&
+                first.carrier.Get() != second->carrier.Get() &&
                 settings.Touch(first.known.layer, second->known.layer)) {
                 Examine(first, *second);
             }
@@ -81,6 +87,15 @@ void ContactTracker::Report() const {
             Tell(contact, Change::Stay);
         }
     }
+}
+
+bool ContactTracker::IsHeard(const Collider& collider) {
+    const auto hears = [](const SceneObject& object) {
+        return std::ranges::any_of(object.Components(),
+                                   [](const Component* component) { return component->Type().hearsContacts; });
+    };
+    const SceneObject& whole = WholeOf(collider, Change::Stay);
+    return hears(collider.Owner()) || (&whole != &collider.Owner() && hears(whole));
 }
 
 SceneObject& ContactTracker::WholeOf(const Collider& collider, Change change) {

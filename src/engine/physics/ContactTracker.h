@@ -36,6 +36,7 @@ private:
     void Examine(Collider& first, Collider& second);
     static const Contact* Lookup(const std::vector<Contact>& list, const Contact& wanted);
     static void Tell(const Contact& contact, Change change);
+    static bool IsHeard(const Collider& collider);
     /// The whole that a collider is part of, as this step found it.
     static SceneObject& WholeOf(const Collider& collider, Change change);
 

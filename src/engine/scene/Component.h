@@ -101,6 +101,7 @@ struct ComponentType {
     bool hasFixedUpdate;
     bool hasUpdate;
     bool hasLateUpdate;
+    bool hearsContacts;  ///< It has a collision or trigger hook of its own.
 
     /// Null for a name that was never registered.
     static const ComponentType* Named(std::string_view name);
@@ -108,16 +109,30 @@ struct ComponentType {
     std::string Name() const { return TypeName(info); }
 };
 
+/// Whether T, or a class between it and Component, declares the hook `Hook` names.
+#define CORDIAL_OVERRIDES(T, Signature, Hook) (!requires(Signature inherited) { inherited = &T::Hook; })
+
 template <class T>
 const ComponentType& ComponentTypeOf() {
-    using Inherited = void (Component::*)();
-    static const ComponentType Type{typeid(T), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-                                    !requires(Inherited hook){hook = &T::FixedUpdate;
+    using Step = void (Component::*)();
+    using CollisionHook = void (Component::*)(const Collision&);
+    using TriggerHook = void (Component::*)(Collider&);
+    static const ComponentType Type{
+        .info = typeid(T),
+        .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
+        .hasFixedUpdate = CORDIAL_OVERRIDES(T, Step, FixedUpdate),
+        .hasUpdate = CORDIAL_OVERRIDES(T, Step, Update),
+        .hasLateUpdate = CORDIAL_OVERRIDES(T, Step, LateUpdate),
+        .hearsContacts =
+            CORDIAL_OVERRIDES(T, CollisionHook, OnCollisionEnter) ||
+            CORDIAL_OVERRIDES(T, CollisionHook, OnCollisionStay) ||
+            CORDIAL_OVERRIDES(T, CollisionHook, OnCollisionExit) || CORDIAL_OVERRIDES(T, TriggerHook, OnTriggerEnter) ||
+            CORDIAL_OVERRIDES(T, TriggerHook, OnTriggerStay) || CORDIAL_OVERRIDES(T, TriggerHook, OnTriggerExit),
+    };
+    return Type;
 }
-, !requires(Inherited hook) { hook = &T::Update; }, !requires(Inherited hook) { hook = &T::LateUpdate; }
-};  // namespace Cordial
-return Type;
-}
+
+#undef CORDIAL_OVERRIDES
 
 }  // namespace Cordial
 

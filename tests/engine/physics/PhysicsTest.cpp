@@ -66,6 +66,16 @@ TEST_F(PhysicsTest, ABodyLandsSleepsAndKeepsHearingOfItsChildsContact) {
     EXPECT_THAT(witness.heard, ElementsAre("hit Floor", "left Floor"));
 }
 
+TEST_F(PhysicsTest, AListenerAddedToASleeperHearsOfItsContactAtOnce) {
+    RigidBody& crate = Crate({0, 3, 0});
+    RunFor(4);
+    ASSERT_TRUE(crate.IsSleeping());
+    const auto& witness = crate.Owner().AddComponent<Witness>();
+    Tick();
+    EXPECT_THAT(witness.heard, ElementsAre("hit Floor"));
+    EXPECT_EQ(witness.stays, 1);
+}
+
 TEST_F(PhysicsTest, AKinematicBodyInAStaticTriggerIsReportedOnEveryTick) {
     const auto& zone = Build(R"({"name": "Zone", "position": [0, 5, 0], "SphereCollider": {"isTrigger": true}})")
                            .AddComponent<Witness>();
