@@ -10,12 +10,21 @@ namespace {
 
 constexpr float TouchDistance = 0.03f;  ///< The solver keeps resting bodies up to about this far apart.
 
-/// Calls the running components of a collider's object and of its whole's, while both colliders live.
+/// Calls the running components of a collider's object and of its whole's that have a contact hook, while both
+/// colliders live.
 template <class Call>
 void ForEachListener(Ref<Collider> own, const SceneObject& whole, Ref<Collider> other, const Call& call) {
-    std::vector<Ref<Component>> listeners(own->Owner().Components().begin(), own->Owner().Components().end());
+    std::vector<Ref<Component>> listeners;
+    const auto gather = [&listeners](const SceneObject& object) {
+        for (Component* component : object.Components()) {
+            if (component->Type().hearsContacts) {
+                listeners.emplace_back(component);
+            }
+        }
+    };
+    gather(own->Owner());
     if (&whole != &own->Owner()) {
-        listeners.insert(listeners.end(), whole.Components().begin(), whole.Components().end());
+        gather(whole);
     }
     for (const Ref<Component> listener : listeners) {
         if (own && other && listener && listener->IsActiveAndEnabled()) {
