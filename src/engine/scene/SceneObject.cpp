@@ -207,11 +207,6 @@ const Mat4& SceneObject::WorldMatrix() const {
     return worldMatrix;
 }
 
-std::uint32_t SceneObject::PoseVersion() const {
-    World();
-    return poseVersion;
-}
-
 void SceneObject::MarkMoved() {
     // Whatever lies below a stale object is stale already.
     if (!std::exchange(isWorldStale, true)) {
@@ -223,7 +218,6 @@ void SceneObject::MarkMoved() {
 
 const SceneObject::Pose& SceneObject::World() const {
     if (std::exchange(isWorldStale, false)) {
-        ++poseVersion;
         world = local;
         worldMatrix = glm::mat4_cast(local.rotation);
         for (int axis = 0; axis < 3; ++axis) {

@@ -87,8 +87,6 @@ public:
     Vec3 Forward() const { return Rotation() * Axis::Forward; }
     Vec3 ToWorld(Vec3 localPoint) const;
     Vec3 ToLocal(Vec3 worldPoint) const;
-    /// Differs from its last reading when the world pose may have changed since.
-    std::uint32_t PoseVersion() const;
 
     /// The component wakes at once if this object is active.
     template <class T>
@@ -177,7 +175,6 @@ private:
     Pose local;
     mutable Pose world;
     mutable Mat4 worldMatrix{1};
-    mutable std::uint32_t poseVersion = 0;
     mutable bool isWorldStale = true;
     int layer = 0;
     bool isActive = true;
