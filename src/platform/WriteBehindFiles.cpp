@@ -43,9 +43,9 @@ std::optional<std::string> WriteBehindFiles::Read(const Path& file) {
 }
 
 void WriteBehindFiles::Write(const Path& file, std::string_view bytes) {
-    WaitForFile(file);
     {
-        const Lock lock(mutex);
+        Lock lock(mutex);
+        WaitFor(lock, [&](const Path& queued) { return queued == file; });
         drafts.erase(file);  // One that could not be written; this is newer.
     }
     disk->Write(file, bytes);
