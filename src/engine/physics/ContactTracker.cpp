@@ -103,15 +103,11 @@ bool ContactTracker::IsHeard(const Collider& collider) {
         return std::ranges::any_of(object.Components(),
                                    [](const Component* component) { return component->Type().hearsContacts; });
     };
-    const SceneObject& whole = WholeOf(collider, Change::Stay);
+    const SceneObject& whole = WholeOf(collider);
     return hears(collider.Owner()) || (&whole != &collider.Owner() && hears(whole));
 }
 
-SceneObject& ContactTracker::WholeOf(const Collider& collider, Change change) {
-    // The bodies of this step's colliders were found when it began; an ended contact's may have changed since.
-    if (change == Change::Exit) {
-        return collider.Whole();
-    }
+SceneObject& ContactTracker::WholeOf(const Collider& collider) {
     return collider.carrier ? collider.carrier->Owner() : collider.Owner();
 }
 
@@ -125,11 +121,15 @@ void ContactTracker::Tell(const Contact& contact, Change change) {
         if (!own || !other) {
             return;
         }
-        const SceneObject& ownWhole = WholeOf(*own, change);
+        // An ended contact's collider may have changed its body since the step began.
+        const auto wholeOf = [change](const Collider& collider) -> SceneObject& {
+            return change == Change::Exit ? collider.Whole() : WholeOf(collider);
+        };
+        const SceneObject& ownWhole = wholeOf(*own);
         if (contact.isTrigger) {
             ForEachListener(own, ownWhole, other, [&](Component& listener) { (listener.*TriggerHooks[hook])(*other); });
         } else {
-            const Collision collision{*own, *other, WholeOf(*other, change), contact.gap.point, normal};
+            const Collision collision{*own, *other, wholeOf(*other), contact.gap.point, normal};
             ForEachListener(own, ownWhole, other,
                             [&](Component& listener) { (listener.*CollisionHooks[hook])(collision); });
         }

@@ -37,8 +37,8 @@ private:
     static const Contact* Lookup(const std::vector<Contact>& list, const Contact& wanted);
     static void Tell(const Contact& contact, Change change);
     static bool IsHeard(const Collider& collider);
-    /// The whole that a collider is part of, as this step found it.
-    static SceneObject& WholeOf(const Collider& collider, Change change);
+    /// The whole that a collider was part of when this step began.
+    static SceneObject& WholeOf(const Collider& collider);
 
     std::vector<Contact> contacts;  ///< Sorted by key,
     std::vector<Contact> earlier;   ///< as are those of the step before.

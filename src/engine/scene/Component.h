@@ -117,17 +117,19 @@ const ComponentType& ComponentTypeOf() {
     using Step = void (Component::*)();
     using CollisionHook = void (Component::*)(const Collision&);
     using TriggerHook = void (Component::*)(Collider&);
+    constexpr bool hearsCollisions = CORDIAL_OVERRIDES(T, CollisionHook, OnCollisionEnter) ||
+                                     CORDIAL_OVERRIDES(T, CollisionHook, OnCollisionStay) ||
+                                     CORDIAL_OVERRIDES(T, CollisionHook, OnCollisionExit);
+    constexpr bool hearsTriggers = CORDIAL_OVERRIDES(T, TriggerHook, OnTriggerEnter) ||
+                                   CORDIAL_OVERRIDES(T, TriggerHook, OnTriggerStay) ||
+                                   CORDIAL_OVERRIDES(T, TriggerHook, OnTriggerExit);
     static const ComponentType Type{
         .info = typeid(T),
         .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
         .hasFixedUpdate = CORDIAL_OVERRIDES(T, Step, FixedUpdate),
         .hasUpdate = CORDIAL_OVERRIDES(T, Step, Update),
         .hasLateUpdate = CORDIAL_OVERRIDES(T, Step, LateUpdate),
-        .hearsContacts =
-            CORDIAL_OVERRIDES(T, CollisionHook, OnCollisionEnter) ||
-            CORDIAL_OVERRIDES(T, CollisionHook, OnCollisionStay) ||
-            CORDIAL_OVERRIDES(T, CollisionHook, OnCollisionExit) || CORDIAL_OVERRIDES(T, TriggerHook, OnTriggerEnter) ||
-            CORDIAL_OVERRIDES(T, TriggerHook, OnTriggerStay) || CORDIAL_OVERRIDES(T, TriggerHook, OnTriggerExit),
+        .hearsContacts = hearsCollisions || hearsTriggers,
     };
     return Type;
 }
