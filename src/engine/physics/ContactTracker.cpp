@@ -10,22 +10,26 @@ namespace {
 
 constexpr float TouchDistance = 0.03f;  ///< The solver keeps resting bodies up to about this far apart.
 
-/// Calls the running components of a collider's object and of its whole's that have a contact hook, while both
-/// colliders live.
+/// Visits the components with a contact hook of a collider's object, and of its whole when that is another object,
+/// until `visit` answers true; says whether it did.
+template <class Visit>
+bool AnyListener(const SceneObject& own, const SceneObject& whole, const Visit& visit) {
+    const auto inObject = [&visit](const SceneObject& object) {
+        return std::ranges::any_of(object.Components(), [&visit](Component* component) {
+            return component->Type().hearsContacts && visit(*component);
+        });
+    };
+    return inObject(own) || (&whole != &own && inObject(whole));
+}
+
+/// Calls the running listeners of a collider, while both colliders live.
 template <class Call>
 void ForEachListener(Ref<Collider> own, const SceneObject& whole, Ref<Collider> other, const Call& call) {
     std::vector<Ref<Component>> listeners;
-    const auto gather = [&listeners](const SceneObject& object) {
-        for (Component* component : object.Components()) {
-            if (component->Type().hearsContacts) {
-                listeners.emplace_back(component);
-            }
-        }
-    };
-    gather(own->Owner());
-    if (&whole != &own->Owner()) {
-        gather(whole);
-    }
+    AnyListener(own->Owner(), whole, [&listeners](Component& listener) {
+        listeners.emplace_back(&listener);
+        return false;
+    });
     for (const Ref<Component> listener : listeners) {
         if (own && other && listener && listener->IsActiveAndEnabled()) {
             Guarded(listener, [&] { call(*listener); });
@@ -99,12 +103,7 @@ void ContactTracker::Report() const {
 }
 
 bool ContactTracker::IsHeard(const Collider& collider) {
-    const auto hears = [](const SceneObject& object) {
-        return std::ranges::any_of(object.Components(),
-                                   [](const Component* component) { return component->Type().hearsContacts; });
-    };
-    const SceneObject& whole = WholeOf(collider);
-    return hears(collider.Owner()) || (&whole != &collider.Owner() && hears(whole));
+    return AnyListener(collider.Owner(), WholeOf(collider), [](const Component&) { return true; });
 }
 
 SceneObject& ContactTracker::WholeOf(const Collider& collider) {
