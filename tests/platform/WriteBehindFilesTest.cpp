@@ -10,7 +10,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// The disk, which the test can hold up and make fail. Each file's writes are counted.
+/// The disk, which the test can hold up and make fail. Its writes are counted.
 class SlowDisk : public Files {
 public:
     void Write(const Path& file, std::string_view bytes) override {
