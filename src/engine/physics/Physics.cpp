@@ -37,7 +37,8 @@ std::vector<CastHit> Cast(const Ray& ray, float radius, float distance, LayerMas
             if (startInside == StartInside::Hits) {
                 hits.push_back({collider, &collider->Whole(), ray.origin, -direction, 0});
             }
-        } else if (const auto impact = ball.Cast(direction * distance, volume)) {
+        } else if (const auto impact = radius > 0 ? ball.Cast(direction * distance, volume)
+                                                  : volume.Ray(ray.origin, direction * distance)) {
             const Gap& gap = impact->gap;
             hits.push_back({collider, &collider->Whole(), gap.point, gap.normal, impact->fraction * distance});
         }

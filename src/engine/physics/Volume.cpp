@@ -76,6 +76,55 @@ Vec3 ThroughNearestFace(const Volume& volume, Vec3 point, float radius) {
                              : Vec3(0, 0, std::copysign(depth.z, point.z));
 }
 
+/// Where a segment that starts outside a volume goes into it, in the volume's space.
+struct Entry {
+    float fraction = 0;
+    Vec3 normal{};
+};
+
+std::optional<Entry> IntoBox(Vec3 half, Vec3 from, Vec3 along) {
+    Entry entry;
+    float leaves = 1;
+    int face = -1;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (along[axis] == 0) {
+            if (std::abs(from[axis]) > half[axis]) {
+                return {};
+            }
+            continue;
+        }
+        const float toLow = (-half[axis] - from[axis]) / along[axis];
+        const float toHigh = (half[axis] - from[axis]) / along[axis];
+        if (std::min(toLow, toHigh) > entry.fraction) {
+            entry.fraction = std::min(toLow, toHigh);
+            face = axis;
+        }
+        leaves = std::min(leaves, std::max(toLow, toHigh));
+        if (entry.fraction > leaves) {
+            return {};
+        }
+    }
+    if (face < 0) {
+        return {};
+    }
+    entry.normal[face] = along[face] > 0 ? -1.0f : 1.0f;
+    return entry;
+}
+
+std::optional<Entry> IntoBall(float radius, Vec3 from, Vec3 along) {
+    const float squared = glm::dot(along, along);
+    const float toward = -glm::dot(from, along);
+    const float discriminant = toward * toward - squared * (glm::dot(from, from) - radius * radius);
+    if (squared == 0 || discriminant < 0) {
+        return {};
+    }
+    const float fraction = (toward - std::sqrt(discriminant)) / squared;
+    if (fraction < 0 || fraction > 1) {
+        return {};
+    }
+    return Entry{fraction, (from + along * fraction) / radius};
+}
+
 }  // namespace
 
 BulletShape::BulletShape(const Volume& volume) {
@@ -142,6 +191,22 @@ std::optional<Impact> Volume::Cast(Vec3 motion, const Volume& other) const {
         fraction += (gap.distance - CastTolerance / 2) / closing;
     }
     return {};
+}
+
+std::optional<Impact> Volume::Ray(Vec3 start, Vec3 path) const {
+    const Vec3 from = glm::conjugate(rotation) * (start - position);
+    const Vec3 along = glm::conjugate(rotation) * path;
+    const bool isOutsideBox = kind == Kind::Box && glm::any(glm::greaterThan(glm::abs(from), halfSize));
+    const bool isOutsideBall = kind == Kind::Sphere && glm::dot(from, from) > halfSize.x * halfSize.x;
+    if (!isOutsideBox && !isOutsideBall) {
+        return Sphere(start, 0).Cast(path, *this);
+    }
+    const auto entry = isOutsideBox ? IntoBox(halfSize, from, along) : IntoBall(halfSize.x, from, along);
+    if (!entry || -glm::dot(along, entry->normal) <= glm::length(along) * GrazingSlope) {
+        return {};
+    }
+    const Vec3 point = position + rotation * (from + along * entry->fraction);
+    return Impact{entry->fraction, {0, point, rotation * entry->normal}};
 }
 
 std::optional<Vec3> Volume::PushOut(Vec3 center, float radius) const {

@@ -52,6 +52,8 @@ struct Volume {
     Gap GapTo(const Volume& other) const;
     /// A volume that touches the other already meets it at once, unless it moves along it or away.
     std::optional<Impact> Cast(Vec3 motion, const Volume& other) const;
+    /// The same for a point that moves from `start` along `path` into this volume; exact for boxes and balls.
+    std::optional<Impact> Ray(Vec3 start, Vec3 path) const;
     /// The shortest move that takes a ball out of the volume; nothing when it is outside. Far cheaper than GapTo.
     std::optional<Vec3> PushOut(Vec3 center, float radius) const;
 

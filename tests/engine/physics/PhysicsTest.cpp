@@ -230,6 +230,32 @@ TEST_F(PhysicsTest, CastsFromEverySideMeetATurnedBoxOnlyWhereTheyReachIt) {
     }
 }
 
+TEST_F(PhysicsTest, ARayMeetsABallOnItsSurfaceFacingTheRay) {
+    Build(R"({"name": "Ball", "SphereCollider": {"radius": 2}})", {.position = Vec3(0, 5, 0)});
+    struct Case {
+        Vec3 from;
+        Vec3 direction;
+        float distance;
+        std::optional<Vec3> point;
+    };
+    for (const auto& [from, direction, distance, point] : std::initializer_list<Case>{
+             {{-6, 5, 0}, Axis::Right, 10, Vec3(-2, 5, 0)},
+             {{-6, 6, 0}, Axis::Right, 10, Vec3(-std::sqrt(3.0f), 6, 0)},
+             {{0, 5, 6}, -Axis::Forward, 10, Vec3(0, 5, 2)},
+             {{-6, 7.1f, 0}, Axis::Right, 10, std::nullopt},
+             {{-6, 5, 0}, -Axis::Right, 10, std::nullopt},
+             {{-6, 5, 0}, Axis::Right, 3.9f, std::nullopt},
+         }) {
+        const auto hit = Physics::Raycast({from, direction}, distance);
+        ASSERT_EQ(hit.has_value(), point.has_value()) << testing::PrintToString(from);
+        if (hit) {
+            EXPECT_THAT(hit->point, IsNear(*point, 0.01f));
+            EXPECT_THAT(hit->normal, IsNear(Normalized(*point - Vec3(0, 5, 0)), 0.01f));
+            EXPECT_NEAR(hit->distance, glm::distance(from, *point), 0.01f);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, TwoRunsGiveIdenticalPositions) {
     const auto run = [this] {
         Restart();
