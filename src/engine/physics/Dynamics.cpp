@@ -134,6 +134,11 @@ Dynamics::Body::Body(Dynamics& dynamics, std::vector<Part> parts, const Matter& 
     if (!state->parts.empty()) {
         state->compound.calculateLocalInertia(matter.mass, inertia);
     }
+    // A lone part that is not turned within its body is the body's own shape, which the library meets more cheaply.
+    if (state->compound.getNumChildShapes() == 1 &&
+        state->compound.getChildTransform(0) == btTransform::getIdentity()) {
+        state->body.setCollisionShape(state->compound.getChildShape(0));
+    }
 
     btRigidBody& body = state->body;
     body.setMassProps(matter.mass, inertia);
