@@ -155,6 +155,10 @@ Dynamics::Body::Body(Dynamics& dynamics, std::vector<Part> parts, const Matter& 
     body.setInterpolationWorldTransform(body.getWorldTransform());
     body.updateInertiaTensor();
     state->world.addRigidBody(&body);
+    if (body.isKinematicObject()) {
+        // As after every step: only a move wakes what a kinematic body touches, and the neighbours are woken here.
+        body.forceActivationState(ISLAND_SLEEPING);
+    }
     WakeNeighbours();
 }
 

@@ -36,7 +36,13 @@ void Constraints::Describe(Fields& fields) {
 void RigidBody::Describe(Fields& fields) {
     fields.Add("mass", mass).Add("drag", drag).Add("angularDrag", angularDrag).Add("bounciness", bounciness);
     fields.Add("useGravity", useGravity).Add("isKinematic", isKinematic).Add("isContinuous", isContinuous);
-    fields.Add("constraints", constraints);
+    fields.Add("constraints", constraints).Add("startsAsleep", startsAsleep);
+}
+
+void RigidBody::Awake() {
+    if (startsAsleep) {
+        Sleep();
+    }
 }
 
 void RigidBody::OnEnable() {

@@ -26,6 +26,7 @@ struct Constraints {
 class RigidBody : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -35,6 +36,7 @@ public:
     float bounciness = 0;
     bool useGravity = true;
     bool isContinuous = false;  ///< However fast, it slides along fixed things and never passes through them.
+    bool startsAsleep = false;  ///< For a prop laid at rest: it lies still, at no cost, until something disturbs it.
     Constraints constraints;
 
     /// A kinematic body moves only with its object; it pushes others and still reports contacts.

@@ -76,6 +76,22 @@ TEST_F(PhysicsTest, AListenerAddedToASleeperHearsOfItsContactAtOnce) {
     EXPECT_EQ(witness.stays, 1);
 }
 
+TEST_F(PhysicsTest, ABodyThatStartsAsleepLiesStillUntilSomethingFallsOnIt) {
+    Build(R"({"name": "Stand", "RigidBody": {"isKinematic": true}, "BoxCollider": {"center": [0, -0.5, 0]}})",
+          {.position = Vec3(-3, 1, 0)});
+    const RigidBody& resting = Crate({-3, 1.5f, 0}, R"({"startsAsleep": true})");
+    const RigidBody& hanging = Crate({0, 3, 0}, R"({"startsAsleep": true})");
+    Crate({8, 3, 0});  // So that the world steps.
+    Tick(10);
+    EXPECT_TRUE(resting.IsSleeping());
+    EXPECT_TRUE(hanging.IsSleeping());
+    EXPECT_EQ(hanging.Owner().Position(), Vec3(0, 3, 0));
+
+    Crate({0, 6, 0});
+    RunFor(4);
+    EXPECT_NEAR(hanging.Owner().Position().y, 0.5f, 0.02f);
+}
+
 TEST_F(PhysicsTest, AKinematicBodyInAStaticTriggerIsReportedOnEveryTick) {
     const auto& zone = Build(R"({"name": "Zone", "position": [0, 5, 0], "SphereCollider": {"isTrigger": true}})")
                            .AddComponent<Witness>();
