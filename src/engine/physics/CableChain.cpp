@@ -153,7 +153,11 @@ void CableChain::ResistBending() {
 }
 
 void CableChain::Collide() {
+    Extent reach = Span();
     for (size_t o = 0; o < obstacleBounds.size(); ++o) {
+        if (!obstacleBounds[o].Overlaps(reach)) {
+            continue;
+        }
         for (size_t i = HeldParticles; i < points.size() - HeldParticles; ++i) {
             if (!obstacleBounds[o].Overlaps({points[i], points[i]})) {
                 continue;
@@ -161,6 +165,7 @@ void CableChain::Collide() {
             if (const auto push = around.obstacles[o].PushOut(points[i], around.radius)) {
                 points[i] += *push;
                 isSupported[i] = true;
+                reach = {glm::min(reach.min, points[i]), glm::max(reach.max, points[i])};
             }
         }
     }
@@ -168,7 +173,11 @@ void CableChain::Collide() {
 
 // A link that has been pulled through an obstacle would stay there, with a particle on either side.
 void CableChain::ClimbOut() {
+    Extent reach = Span();
     for (size_t o = 0; o < obstacleBounds.size(); ++o) {
+        if (!obstacleBounds[o].Overlaps(reach)) {
+            continue;
+        }
         for (size_t i = HeldParticles; i + 1 < points.size() - HeldParticles; ++i) {
             const Vec3 middle = (points[i] + points[i + 1]) * 0.5f;
             if (!obstacleBounds[o].Overlaps({middle, middle}) || !around.obstacles[o].PushOut(middle, CutDepth)) {
@@ -178,9 +187,19 @@ void CableChain::ClimbOut() {
                 const float lift = std::clamp(obstacleBounds[o].max.y - points[end].y, 0.0f, ClimbStep);
                 points[end].y += lift;
                 previous[end].y = points[end].y;
+                reach.max.y = std::max(reach.max.y, points[end].y);
             }
         }
     }
+}
+
+/// Around the particles that move, which are all that meet obstacles.
+Extent CableChain::Span() const {
+    Extent span{points[HeldParticles], points[HeldParticles]};
+    for (size_t i = HeldParticles; i < points.size() - HeldParticles; ++i) {
+        span = {glm::min(span.min, points[i]), glm::max(span.max, points[i])};
+    }
+    return span;
 }
 
 // Gives the furthest that a particle moved in this step.

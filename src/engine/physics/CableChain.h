@@ -49,6 +49,7 @@ private:
     void ResistBending();
     void Collide();
     void ClimbOut();
+    Extent Span() const;
     float Grip();
 
     float restLength;
