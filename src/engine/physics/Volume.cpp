@@ -82,32 +82,44 @@ struct Entry {
     Vec3 normal{};
 };
 
-std::optional<Entry> IntoBox(Vec3 half, Vec3 from, Vec3 along) {
-    Entry entry;
+/// Where a segment passes between the planes that bound a box on each axis, as shares of the segment, and the axis
+/// through whose face it enters (none when it starts inside). Nothing when it misses the box.
+struct Passage {
+    float enters = 0;
     float leaves = 1;
     int face = -1;
+};
+
+std::optional<Passage> ThroughSlabs(Vec3 low, Vec3 high, Vec3 start, Vec3 path) {
+    Passage passage;
     for (int axis = 0; axis < 3; ++axis) {
-        if (along[axis] == 0) {
-            if (std::abs(from[axis]) > half[axis]) {
+        if (path[axis] == 0) {
+            if (start[axis] < low[axis] || start[axis] > high[axis]) {
                 return {};
             }
             continue;
         }
-        const float toLow = (-half[axis] - from[axis]) / along[axis];
-        const float toHigh = (half[axis] - from[axis]) / along[axis];
-        if (std::min(toLow, toHigh) > entry.fraction) {
-            entry.fraction = std::min(toLow, toHigh);
-            face = axis;
+        const float toLow = (low[axis] - start[axis]) / path[axis];
+        const float toHigh = (high[axis] - start[axis]) / path[axis];
+        if (std::min(toLow, toHigh) > passage.enters) {
+            passage.enters = std::min(toLow, toHigh);
+            passage.face = axis;
         }
-        leaves = std::min(leaves, std::max(toLow, toHigh));
-        if (entry.fraction > leaves) {
+        passage.leaves = std::min(passage.leaves, std::max(toLow, toHigh));
+        if (passage.enters > passage.leaves) {
             return {};
         }
     }
-    if (face < 0) {
+    return passage;
+}
+
+std::optional<Entry> IntoBox(Vec3 half, Vec3 from, Vec3 along) {
+    const auto passage = ThroughSlabs(-half, half, from, along);
+    if (!passage || passage->face < 0) {
         return {};
     }
-    entry.normal[face] = along[face] > 0 ? -1.0f : 1.0f;
+    Entry entry{passage->enters};
+    entry.normal[passage->face] = along[passage->face] > 0 ? -1.0f : 1.0f;
     return entry;
 }
 
@@ -138,24 +150,7 @@ BulletShape::BulletShape(const Volume& volume) {
 }
 
 bool Extent::Meets(Vec3 start, Vec3 path) const {
-    float enters = 0;
-    float leaves = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-        if (path[axis] == 0) {
-            if (start[axis] < min[axis] || start[axis] > max[axis]) {
-                return false;
-            }
-            continue;
-        }
-        const float toMin = (min[axis] - start[axis]) / path[axis];
-        const float toMax = (max[axis] - start[axis]) / path[axis];
-        enters = std::max(enters, std::min(toMin, toMax));
-        leaves = std::min(leaves, std::max(toMin, toMax));
-        if (enters > leaves) {
-            return false;
-        }
-    }
-    return true;
+    return ThroughSlabs(min, max, start, path).has_value();
 }
 
 Extent Volume::Bounds() const {
