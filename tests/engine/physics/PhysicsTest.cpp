@@ -263,12 +263,14 @@ TEST_F(PhysicsTest, ARayMeetsABallOnItsSurfaceFacingTheRay) {
              {{-6, 5, 0}, Axis::Right, 3.9f, std::nullopt},
          }) {
         const auto hit = Physics::Raycast({from, direction}, distance);
-        ASSERT_EQ(hit.has_value(), point.has_value()) << testing::PrintToString(from);
-        if (hit) {
-            EXPECT_THAT(hit->point, IsNear(*point, 0.01f));
-            EXPECT_THAT(hit->normal, IsNear(Normalized(*point - Vec3(0, 5, 0)), 0.01f));
-            EXPECT_NEAR(hit->distance, glm::distance(from, *point), 0.01f);
+        if (!point) {
+            EXPECT_FALSE(hit) << testing::PrintToString(from);
+            continue;
         }
+        const CastHit found = Present(hit, testing::PrintToString(from));
+        EXPECT_THAT(found.point, IsNear(*point, 0.01f));
+        EXPECT_THAT(found.normal, IsNear(Normalized(*point - Vec3(0, 5, 0)), 0.01f));
+        EXPECT_NEAR(found.distance, glm::distance(from, *point), 0.01f);
     }
 }
 
