@@ -44,8 +44,7 @@ std::optional<std::string> WriteBehindFiles::Read(const Path& file) {
 
 void WriteBehindFiles::Write(const Path& file, std::string_view bytes) {
     {
-        Lock lock(mutex);
-        WaitFor(lock, [&](const Path& queued) { return queued == file; });
+        const Lock lock = WaitForFile(file);
         drafts.erase(file);  // One that could not be written; this is newer.
     }
     disk->Write(file, bytes);
@@ -178,9 +177,10 @@ void WriteBehindFiles::WaitFor(Lock& lock, const std::function<bool(const Path&)
     changed.wait(lock, [&] { return !(writing && concerns(*writing)) && std::ranges::none_of(queue, concerns); });
 }
 
-void WriteBehindFiles::WaitForFile(const Path& file) {
+WriteBehindFiles::Lock WriteBehindFiles::WaitForFile(const Path& file) {
     Lock lock(mutex);
     WaitFor(lock, [&](const Path& queued) { return queued == file; });
+    return lock;
 }
 
 void WriteBehindFiles::Enqueue(const Path& file, Draft& draft) {

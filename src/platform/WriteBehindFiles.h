@@ -54,7 +54,8 @@ private:
     void WriteQueue();
     /// Waits until no file of which `concerns` says yes is queued or being written.
     void WaitFor(Lock& lock, const std::function<bool(const Path&)>& concerns);
-    void WaitForFile(const Path& file);
+    /// The same for one file; the lock is still held.
+    Lock WaitForFile(const Path& file);
     void Enqueue(const Path& file, Draft& draft);
 
     std::shared_ptr<Files> disk;

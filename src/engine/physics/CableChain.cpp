@@ -165,7 +165,7 @@ void CableChain::Collide() {
             if (const auto push = around.obstacles[o].PushOut(points[i], around.radius)) {
                 points[i] += *push;
                 isSupported[i] = true;
-                reach = {glm::min(reach.min, points[i]), glm::max(reach.max, points[i])};
+                reach = reach.Including(points[i]);
             }
         }
     }
@@ -197,7 +197,7 @@ void CableChain::ClimbOut() {
 Extent CableChain::Span() const {
     Extent span{points[HeldParticles], points[HeldParticles]};
     for (size_t i = HeldParticles; i < points.size() - HeldParticles; ++i) {
-        span = {glm::min(span.min, points[i]), glm::max(span.max, points[i])};
+        span = span.Including(points[i]);
     }
     return span;
 }

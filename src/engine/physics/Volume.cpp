@@ -101,8 +101,8 @@ std::optional<Passage> ThroughSlabs(Vec3 low, Vec3 high, Vec3 start, Vec3 path) 
         }
         const float toLow = (low[axis] - start[axis]) / path[axis];
         const float toHigh = (high[axis] - start[axis]) / path[axis];
-        if (std::min(toLow, toHigh) > passage.enters) {
-            passage.enters = std::min(toLow, toHigh);
+        if (const float enters = std::min(toLow, toHigh); enters > passage.enters) {
+            passage.enters = enters;
             passage.face = axis;
         }
         passage.leaves = std::min(passage.leaves, std::max(toLow, toHigh));

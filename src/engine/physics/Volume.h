@@ -17,6 +17,7 @@ struct Extent {
     }
     Extent Grown(float margin) const { return {min - margin, max + margin}; }
     Extent Swept(Vec3 motion) const { return {glm::min(min, min + motion), glm::max(max, max + motion)}; }
+    Extent Including(Vec3 point) const { return {glm::min(min, point), glm::max(max, point)}; }
     /// Whether the segment from `start` to `start + path` passes through it.
     bool Meets(Vec3 start, Vec3 path) const;
 };
