@@ -142,6 +142,14 @@ TEST_F(SkinsTest, AFreeSpinComesFirstAndADeclinedPrizeEndsTheSeries) {
     EXPECT_EQ(Number("coins"), coins);
 }
 
+TEST_F(SkinsTest, TheFreeWheelSpinsForATapWhileItDropsIn) {
+    LaunchBeforeFullGauge(R"({"display_normal_rulet": true})");
+    Play("solve");
+    Tap("Spin");
+    EXPECT_FALSE(CanPress("Spin"));
+    TakePrize("NormalWheel");
+}
+
 TEST_F(SkinsTest, AWheelThatStopsOnABorderStillHasAWinner) {
     Launch();
     Rulet& wheel = Wheel("BonusWheel");

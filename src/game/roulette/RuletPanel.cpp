@@ -61,9 +61,10 @@ Routine RuletPanel::SuggestSpin() {
     normalRulet->Owner().SetActive(displayNormalRulet);
     normalBG->SetActive(displayNormalRulet);
     bonusBG->SetActive(!displayNormalRulet);
-    co_await DropIn(displayNormalRulet ? normalContainer->Owner() : *bonusBG);
     if (displayNormalRulet) {
         co_await SuggestNormalSpin();
+    } else {
+        co_await DropIn(*bonusBG);
     }
 
     bonusRulet->ReMake();
@@ -79,8 +80,15 @@ Routine RuletPanel::SuggestSpin() {
 }
 
 Routine RuletPanel::SuggestNormalSpin() {
-    co_await QBUtilities::WaitAction(spinButton->OnClickEvent);
-    spinButton->SetInteractable(false);
+    // Listening begins before the drop, during which the button can already be tapped.
+    bool isTapped = false;
+    const Object listening;
+    spinButton->AddListener(listening, [&] {
+        isTapped = true;
+        spinButton->SetInteractable(false);
+    });
+    co_await DropIn(normalContainer->Owner());
+    co_await Until([&] { return isTapped; });
     co_await normalRulet->RuletAnimation();
     spinButton->Owner().SetActive(false);
     normalRulet->Owner().SetActive(false);
