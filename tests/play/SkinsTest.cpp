@@ -45,6 +45,11 @@ protected:
     }
 
     static int Worn(SkinGroup group) { return SkinDataManager::Instance().GetCurrentSkinInfo(group)->id; }
+    static std::int64_t Owned(SkinGroup group) {
+        return std::ranges::count_if(
+            SkinDataManager::Instance().GetTable(group)->skinList,
+            [group](const SkinInfo& skin) { return SkinDataManager::Instance().IsUnlocked(group, skin.id); });
+    }
     static Rulet& Wheel(std::string_view name) {
         return *Ref(Scene::Current().FindObject(name, Search::All))->GetComponent<Rulet>();
     }
@@ -148,6 +153,41 @@ TEST_F(SkinsTest, TheFreeWheelSpinsForATapWhileItDropsIn) {
     Tap("Spin");
     EXPECT_FALSE(CanPress("Spin"));
     TakePrize("NormalWheel");
+}
+
+TEST_F(SkinsTest, TheFreeWheelOffersNoSkinThatWasWonSinceItLastOpened) {
+    struct Case {
+        bool isEveryPlugWon;
+        std::int64_t newPlugs;
+        std::int64_t coins;
+    };
+    for (const Case& test : {Case{false, 1, 0}, Case{true, 0, 300}}) {
+        SCOPED_TRACE(test.isEveryPlugWon);
+        LaunchBeforeFullGauge(R"({"display_normal_rulet": true})");
+        Play("solve");
+        Tap("Spin");
+        Rulet& wheel = Wheel("NormalWheel");
+        for (int id = 1; id < 6; ++id) {
+            wheel.RemoveElement(id);  // Alone, the skin's sector always wins.
+        }
+        TakePrize("NormalWheel");
+        Tap("Decline");
+        if (test.isEveryPlugWon) {
+            UnlockAll(SkinGroup::Plug);
+        }
+        for (int stage = 0; stage < 8; ++stage) {
+            Play("advance; solve");  // Two more levels fill the gauge again.
+        }
+
+        Tap("Spin");
+        driver->WaitUntil([&] { return CanPress("Claim"); }, 20, "the prize");
+        EXPECT_EQ(Shows("× 300"), test.isEveryPlugWon);
+        const std::int64_t plugs = Owned(SkinGroup::Plug);
+        const std::int64_t coins = Number("coins");
+        Play("press Claim; wait 0.1");
+        EXPECT_EQ(Owned(SkinGroup::Plug), plugs + test.newPlugs);
+        EXPECT_EQ(Number("coins"), coins + test.coins);
+    }
 }
 
 TEST_F(SkinsTest, AWheelThatStopsOnABorderStillHasAWinner) {
@@ -268,12 +308,7 @@ TEST_F(SkinsTest, ASkinPaidForIsKeptThoughTheGameClosesDuringTheDraw) {
     Play("press Buy; wait 0.5");
     ASSERT_FALSE(CanPress("Back"));
     Launch();
-    const auto& plugs = SkinDataManager::Instance().GetTable(SkinGroup::Plug)->skinList;
-    EXPECT_EQ(std::ranges::count_if(plugs,
-                                    [](const SkinInfo& skin) {
-                                        return SkinDataManager::Instance().IsUnlocked(SkinGroup::Plug, skin.id);
-                                    }),
-              2);
+    EXPECT_EQ(Owned(SkinGroup::Plug), 2);
     EXPECT_EQ(Number("coins"), 100);
 }
 

@@ -102,6 +102,12 @@ void Rulet::Refresh() {
     }
 }
 
+void Rulet::ShowPrizes() {
+    for (const Ref<RuletElement>& element : elementList) {
+        element->ShowPrize();
+    }
+}
+
 Routine Rulet::RuletAnimation() {
     const float target = Random::Shared().Range(FewestTurns, MostTurns) * FullTurn;
     co_await QuarryUtilities::QBUtilities::ScalableFloatLerp(

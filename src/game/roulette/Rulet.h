@@ -19,6 +19,8 @@ public:
     bool RemoveElement(int id);
     /// Spreads the remaining sectors over the whole circle.
     void Refresh();
+    /// Offers a locked skin in place of each that has been won since; the sectors stay where they are.
+    void ShowPrizes();
     Routine RuletAnimation();
 
     // The sector under the pointer; null only on an empty wheel.

@@ -39,19 +39,25 @@ void RuletElement::Init(ElementInfo& info, float share, float rotationZ) {
     ratio = share;
     ShapeWedge(*image, ratio, info.Color1);
     ShapeWedge(*image2, ratio, info.Color2);
-    if (!rewardSkinInfo && info.rewardType == RewardType::Skin) {
-        ChooseSkin();
-    }
-    coinNumText->text = std::to_string(info.Num);
-    coinNumText->effects.outlineColor = info.Color2;
-    coinNumText->Owner().SetActive(info.rewardType == RewardType::Coin);
-    coinImage->SetActive(info.rewardType == RewardType::Coin);
-    skinBoxImage->SetActive(info.rewardType == RewardType::Skin);
-    puzzleImage->SetActive(info.rewardType == RewardType::Puzzle);
+    ShowPrize();
     Owner().SetLocalEulerAngles({0, 0, rotationZ});
     if (ratio > CentredAboveRatio) {
         image->Owner().SetLocalPosition(image->Owner().LocalPosition() * Vec3(1, 0, 1));
     }
+}
+
+void RuletElement::ShowPrize() {
+    // A skin that has been won since it was chosen would land as new and pay nothing.
+    if (Info->rewardType == RewardType::Skin &&
+        (!rewardSkinInfo || Wicker::SkinDataManager::Instance().IsUnlocked(SkinGroup::Plug, rewardSkinInfo->id))) {
+        ChooseSkin();
+    }
+    coinNumText->text = std::to_string(Info->Num);
+    coinNumText->effects.outlineColor = Info->Color2;
+    coinNumText->Owner().SetActive(Info->rewardType == RewardType::Coin);
+    coinImage->SetActive(Info->rewardType == RewardType::Coin);
+    skinBoxImage->SetActive(Info->rewardType == RewardType::Skin);
+    puzzleImage->SetActive(Info->rewardType == RewardType::Puzzle);
 }
 
 void RuletElement::ChooseSkin() {

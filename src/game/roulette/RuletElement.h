@@ -30,6 +30,8 @@ public:
     void Describe(Fields& fields) override;
 
     void Init(ElementInfo& info, float share, float rotationZ);
+    /// Shows what it pays, with a new skin in place of one that is no longer locked.
+    void ShowPrize();
     /// The pointer is in its wedge, which includes one of its two borders.
     bool IsSelect() const;
     /// Negative while the pointer is inside its wedge.

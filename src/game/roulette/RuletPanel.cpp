@@ -80,6 +80,8 @@ Routine RuletPanel::SuggestSpin() {
 }
 
 Routine RuletPanel::SuggestNormalSpin() {
+    // The wheel is built when it first opens, and a skin that it offers may have been won since.
+    normalRulet->ShowPrizes();
     // Listening begins before the drop, during which the button can already be tapped.
     bool isTapped = false;
     const Object listening;
