@@ -219,6 +219,38 @@ TEST_F(SkinsTest, WithoutTheRouletteTheFirstSkinIsFreeAndTheNextCostsAVideo) {
     EXPECT_NE(Worn(SkinGroup::Background), 0);
 }
 
+/// A full gauge under each pair of the level system's and the roulette's switches.
+class PromptNext : public SkinsTest, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+TEST_P(PromptNext, OnTheFirstTickItCanBePressedStillWinsTheFullGaugesPrizeAndEmptiesIt) {
+    const auto [useLevelSystem, isAvailableRulet] = GetParam();
+    LaunchBeforeFullGauge(fmt::format(
+        R"({{"use_level_system": {}, "is_available_rulet": {}, "display_normal_rulet": false, "bonus_time_interval": 0}})",
+        useLevelSystem, isAvailableRulet));
+    Play("solve");
+    bool sawWheel = false;
+    for (int tick = 0; !CanPress("Next"); ++tick) {
+        ASSERT_LT(tick, 30 * 60) << "the next button never came";
+        sawWheel = sawWheel || CanPress("WatchForSpin");
+        Play(CanPress("Decline") ? "press Decline" : "wait 0");
+    }
+    Play("press Next");
+    if (isAvailableRulet) {
+        EXPECT_TRUE(sawWheel);
+    } else {
+        EXPECT_NO_THROW(Tap("Take"); Tap("Claim"));
+        EXPECT_NE(Worn(SkinGroup::Plug), 0);
+    }
+    Play("advance");
+    EXPECT_EQ(Preferences::Current().GetInt("StageClearPoint"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, PromptNext, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                             return fmt::format("Levels{}Roulette{}", std::get<0>(info.param) ? "On" : "Off",
+                                                std::get<1>(info.param) ? "On" : "Off");
+                         });
+
 TEST_F(SkinsTest, AChestsPhoneIsWonForAVideoOnAnyStageOfALevel) {
     for (const int level : {1, 4}) {
         SCOPED_TRACE(level);

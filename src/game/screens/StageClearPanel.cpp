@@ -124,7 +124,6 @@ void StageClearPanel::Awake() {
     GameStatePanel::Awake();
     nextButton->AddListener(*this, ScreenEffects::PlayTapSound);
     rewardButton->AddListener(*this, ScreenEffects::PlayTapSound);
-    pointGauge->OnFullPointEvent.AddListener(*this, [this] { isPointMax = true; });
 }
 
 void StageClearPanel::Activate() {
@@ -198,7 +197,7 @@ Routine StageClearPanel::ShowPhoneSkinWindow() {
 
 void StageClearPanel::ShowClearPanel() {
     isShowPointGauge = Wicker::SkinDataManager::Instance().GetLockedSkin(SkinGroup::Background, false) != nullptr;
-    isPointMax = false;
+    isPointMax = isShowPointGauge && !Game().IsSkipStage && WillPointMax();
     pointGauge->Refresh();
     pointGauge->Owner().SetActive(isShowPointGauge && !Game().IsSkipStage);
     getCoinNum = RollCoins();
@@ -217,17 +216,15 @@ void StageClearPanel::ShowClearPanel() {
 
 Routine StageClearPanel::ShowAnimation() {
     AudioManager::Instance()->PlayOneShot("Completed", CompletedVolume, 1);
-    const bool earnsPoints = isShowPointGauge && !Game().IsSkipStage;
-    const bool willFill = earnsPoints && WillPointMax();
-    if (earnsPoints) {
-        StartRoutine(AddPoints());
+    if (isShowPointGauge && !Game().IsSkipStage) {
+        gaugeFill = StartRoutine(AddPoints());
     }
     co_await ScaleMessageIn();
     if (Game().IsSkipStage) {
         co_return;
     }
-    if (willFill && Game().IsAvailableRulet) {
-        co_await Until([this] { return isPointMax; });
+    if (isPointMax && Game().IsAvailableRulet) {
+        co_await gaugeFill;
         co_await ruletPanel->SuggestSpin();
         pointGauge->HideText();
     }
@@ -239,7 +236,7 @@ Routine StageClearPanel::AddPoints() {
     if (Game().UseLevelSystem) {
         co_await Seconds(LevelMessageSeconds);
     }
-    pointGauge->AddPoint(CalculatePointsForGauge());
+    co_await pointGauge->AddPoint(CalculatePointsForGauge());
 }
 
 Routine StageClearPanel::ScaleMessageIn() {
@@ -302,6 +299,8 @@ Routine StageClearPanel::SuggestRestart() {
     co_await Seconds(ClosingSeconds);
     co_await OfferBonusTime();
     if (isPointMax && !Game().IsAvailableRulet) {
+        // A prompt choice leaves the present still on its way; the gauge is emptied at the end of its flight.
+        co_await gaugeFill;
         Container().SetActive(false);
         getSkinWindow->Show();
         co_await Until([this] { return !getSkinWindow->Owner().IsActive(); });

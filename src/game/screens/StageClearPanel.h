@@ -72,9 +72,10 @@ private:
     int rewardCoinRate = 10;
     int getCoinNum = 0;
     int bonusCoinNum = 0;             ///< What bonus time adds; the video multiplies only the rest.
-    bool isPointMax = false;          ///< The gauge filled during this showing.
+    bool isPointMax = false;          ///< This clear's points fill the gauge.
     bool isHandingOutReward = false;  ///< Something won on the stage comes before the panel.
     bool isShowPointGauge = false;
+    RoutineHandle gaugeFill;  ///< Ends once the gauge has taken the points and, when full, been emptied.
 };
 
 }  // namespace Cordial
