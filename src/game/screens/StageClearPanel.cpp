@@ -64,6 +64,7 @@ constexpr float MessageSwell = 0.6f;
 constexpr float FirstBurstDelay = 0.4f;
 constexpr float SecondBurstDelay = 0.1f;
 constexpr float PanelDelay = 0.65f;
+constexpr float CelebrationSeconds = FirstBurstDelay + SecondBurstDelay + PanelDelay;
 constexpr float ClearParticleDelay = 1;
 constexpr float LevelMessageSeconds = 0.75f;
 constexpr float StageMessageSeconds = 0.3f;
@@ -105,6 +106,14 @@ void OfferUnlockedChallenge() {
 
 }  // namespace
 
+/// What is decided as the panel shows.
+struct StageClearPanel::Clear {
+    int coins = 0;
+    int bonusCoins = 0;  ///< What bonus time adds; the video multiplies only the rest.
+    bool earnsPoints = false;
+    bool fillsGauge = false;  ///< By these points, however far the gauge has shown them.
+};
+
 REGISTER_COMPONENT(StageClearPanel);
 
 void StageClearPanel::Describe(Fields& fields) {
@@ -128,11 +137,9 @@ void StageClearPanel::Awake() {
 
 void StageClearPanel::Activate() {
     SwipeGetter::Instance()->CanTouch = false;
-    StartRoutine(Celebrate());
 }
 
 void StageClearPanel::Deactivate() {
-    isHandingOutReward = false;
     clearParticle->SetActive(false);
     startBonusTimePanel->SetActive(false);
     SwipeGetter::Instance()->CanTouch = true;
@@ -165,18 +172,66 @@ bool StageClearPanel::WillPointMax() const {
     return CalculatePointsForGauge() >= StageClearPointGauge::Max - pointGauge->CurrentPoint();
 }
 
-Routine StageClearPanel::Celebrate() {
-    isHandingOutReward = Game().skinInfoInGetStage || Game().Player->Controller->GotPuzzle;
+Routine StageClearPanel::SuggestRestart() {
+    const bool hasWinnings = Game().skinInfoInGetStage || Game().Player->Controller->GotPuzzle;
     co_await Seconds(FirstBurstDelay);
     particles[0]->Play();
     co_await Seconds(SecondBurstDelay);
     particles[1]->Play();
     co_await Seconds(PanelDelay);
-    if (isHandingOutReward) {
+    if (hasWinnings) {
         co_await ShowPhoneSkinWindow();
-        isHandingOutReward = false;
     }
-    ShowClearPanel();
+
+    const Clear clear = ShowClearPanel();
+    StartRoutine(QBUtilities::Delay(ClearParticleDelay, [this] { clearParticle->SetActive(true); }));
+    AudioManager::Instance()->PlayOneShot("Completed", CompletedVolume, 1);
+    // The gauge fills while the message swells; both stop if the panel is hidden first.
+    const RoutineHandle filling = clear.earnsPoints ? StartRoutine(AddPoints()) : RoutineHandle();
+    const RoutineHandle swelling = StartRoutine(ScaleMessageIn());
+    if (Game().IsSkipStage) {
+        // The loop goes on this long after the clear, or after what the stage won has been handed out.
+        co_await Seconds(hasWinnings ? SkippedSeconds : SkippedSeconds - CelebrationSeconds);
+        co_return;
+    }
+    co_await swelling;
+    if (clear.fillsGauge && Game().IsAvailableRulet) {
+        co_await filling;
+        co_await ruletPanel->SuggestSpin();
+        pointGauge->HideText();
+    }
+    co_await Seconds(ButtonDelay);
+
+    // The player may choose while the buttons are still coming in.
+    StartRoutine(BringInButtons());
+    bool isRewarded = false;
+    co_await WaitForChoice(isRewarded);
+    HideButton();
+    co_await GrantCoins(clear, isRewarded);
+    crossPromotionAdPlayer->Hide();
+    co_await ReportRace();
+    co_await Seconds(ClosingSeconds);
+    if (!clear.fillsGauge) {
+        co_await OfferBonusTime();
+    } else if (!Game().IsAvailableRulet) {
+        // A prompt choice leaves the present still on its way; the gauge is emptied at the end of its flight.
+        co_await filling;
+        Container().SetActive(false);
+        getSkinWindow->Show();
+        co_await Until([this] { return !getSkinWindow->Owner().IsActive(); });
+    }
+    if (!Game().UseLevelSystem && IsShowRateWindow()) {
+        RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
+    }
+    OfferUnlockedChallenge();
+}
+
+Routine StageClearPanel::SuggestSkipped() {
+    if (Game().IsClearWithinLevel()) {
+        co_await Seconds(SkippedSeconds);
+    } else {
+        co_await SuggestRestart();
+    }
 }
 
 Routine StageClearPanel::ShowPhoneSkinWindow() {
@@ -195,41 +250,23 @@ Routine StageClearPanel::ShowPhoneSkinWindow() {
     image->SetAlpha(alpha);
 }
 
-void StageClearPanel::ShowClearPanel() {
-    isShowPointGauge = Wicker::SkinDataManager::Instance().GetLockedSkin(SkinGroup::Background, false) != nullptr;
-    isPointMax = isShowPointGauge && !Game().IsSkipStage && WillPointMax();
+StageClearPanel::Clear StageClearPanel::ShowClearPanel() {
+    const bool isShowPointGauge =
+        Wicker::SkinDataManager::Instance().GetLockedSkin(SkinGroup::Background, false) != nullptr;
+    Clear clear{.earnsPoints = isShowPointGauge && !Game().IsSkipStage};
+    clear.fillsGauge = clear.earnsPoints && WillPointMax();
     pointGauge->Refresh();
-    pointGauge->Owner().SetActive(isShowPointGauge && !Game().IsSkipStage);
-    getCoinNum = RollCoins();
+    pointGauge->Owner().SetActive(clear.earnsPoints);
+    clear.coins = RollCoins();
     const bool isBonus = BonusTimeManager::Instance()->IsBonusTime();
     bonusTimeIcon->SetActive(isBonus);
-    bonusCoinNum = isBonus ? BonusCoinFactor * getCoinNum : 0;
-    coinNum->SetText("+" + std::to_string(getCoinNum + bonusCoinNum));
-    rewardCoinNumText->SetText("+" + std::to_string(getCoinNum * rewardCoinRate));
+    clear.bonusCoins = isBonus ? BonusCoinFactor * clear.coins : 0;
+    coinNum->SetText("+" + std::to_string(clear.coins + clear.bonusCoins));
+    rewardCoinNumText->SetText("+" + std::to_string(clear.coins * rewardCoinRate));
     message->SetLocalScale(Vec3(0));
     HideButton();
-
     GameStatePanel::Activate();
-    StartRoutine(QBUtilities::Delay(ClearParticleDelay, [this] { clearParticle->SetActive(true); }));
-    StartRoutine(ShowAnimation());
-}
-
-Routine StageClearPanel::ShowAnimation() {
-    AudioManager::Instance()->PlayOneShot("Completed", CompletedVolume, 1);
-    if (isShowPointGauge && !Game().IsSkipStage) {
-        gaugeFill = StartRoutine(AddPoints());
-    }
-    co_await ScaleMessageIn();
-    if (Game().IsSkipStage) {
-        co_return;
-    }
-    if (isPointMax && Game().IsAvailableRulet) {
-        co_await gaugeFill;
-        co_await ruletPanel->SuggestSpin();
-        pointGauge->HideText();
-    }
-    co_await Seconds(ButtonDelay);
-    co_await BringInButtons();
+    return clear;
 }
 
 Routine StageClearPanel::AddPoints() {
@@ -277,40 +314,6 @@ Routine StageClearPanel::BringInButtons() {
                                             [this](float t) { nextButtonGroup->alpha = Clamp01(Easing::InQuint(t)); });
 }
 
-Routine StageClearPanel::SuggestSkipped() {
-    HideButton();
-    while (isHandingOutReward) {
-        co_await NextFrame();
-    }
-    co_await Seconds(SkippedSeconds);
-}
-
-Routine StageClearPanel::SuggestRestart() {
-    if (Game().IsSkipStage) {
-        co_await SuggestSkipped();
-        co_return;
-    }
-    bool isRewarded = false;
-    co_await WaitForChoice(isRewarded);
-    HideButton();
-    co_await GrantCoins(isRewarded);
-    crossPromotionAdPlayer->Hide();
-    co_await ReportRace();
-    co_await Seconds(ClosingSeconds);
-    co_await OfferBonusTime();
-    if (isPointMax && !Game().IsAvailableRulet) {
-        // A prompt choice leaves the present still on its way; the gauge is emptied at the end of its flight.
-        co_await gaugeFill;
-        Container().SetActive(false);
-        getSkinWindow->Show();
-        co_await Until([this] { return !getSkinWindow->Owner().IsActive(); });
-    }
-    if (!Game().UseLevelSystem && IsShowRateWindow()) {
-        RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
-    }
-    OfferUnlockedChallenge();
-}
-
 Routine StageClearPanel::WaitForChoice(bool& isRewarded) {
     // The video may end after this routine has been stopped.
     const auto isWatched = std::make_shared<bool>(false);
@@ -328,19 +331,19 @@ Routine StageClearPanel::WaitForChoice(bool& isRewarded) {
     });
     co_await Until([&] { return isNext || *isWatched; });
     isRewarded = *isWatched;
-    getCoinNum *= isRewarded ? rewardCoinRate : 1;
 }
 
-Routine StageClearPanel::GrantCoins(bool isRewarded) {
+Routine StageClearPanel::GrantCoins(Clear clear, bool isRewarded) {
     // The presenter may call back after this routine has ended or been stopped.
     const auto haveLanded = std::make_shared<bool>(false);
-    MyUserDataManager::Instance()->PresentCoin(getCoinNum + (isRewarded ? 0 : bonusCoinNum),
+    MyUserDataManager::Instance()->PresentCoin(isRewarded ? clear.coins * rewardCoinRate
+                                                          : clear.coins + clear.bonusCoins,
                                                [haveLanded] { *haveLanded = true; });
     co_await Until([&] { return *haveLanded || (!Game().UseLevelSystem && !isRewarded); });
 }
 
 Routine StageClearPanel::OfferBonusTime() {
-    if (isPointMax || !BonusTimeManager::Instance()->CanStart()) {
+    if (!BonusTimeManager::Instance()->CanStart()) {
         co_return;
     }
     Container().SetActive(false);

@@ -23,13 +23,14 @@ class StageClearPanel : public GameStatePanel {
 public:
     void Describe(Fields& fields) override;
     void Awake() override;
-    /// Starts the celebration; the panel itself follows a second later.
+    /// Holds the stage's touches; the restart sequence shows the rest.
     void Activate() override;
     void Deactivate() override;
 
-    /// Waits for the player's choice and grants the coins. Run it elsewhere: it must outlast the screen's own routines.
+    /// The whole screen, from the clear's first burst to the level's last offer. Run it elsewhere: showing the panel
+    /// stops this component's routines.
     Routine SuggestRestart();
-    /// Shows a skipped level for a moment, without buttons, once what was won on its stage has been handed out.
+    /// After a skip from the game over: the skipped level's screen, when the level has ended; else only a pause.
     Routine SuggestSkipped();
     /// The small burst between the stages of a level.
     void ShowClearParticle();
@@ -40,16 +41,16 @@ public:
     bool WillPointMax() const;
 
 private:
-    Routine Celebrate();
+    struct Clear;
+
     Routine ShowPhoneSkinWindow();
-    void ShowClearPanel();
-    Routine ShowAnimation();
+    Clear ShowClearPanel();
     Routine AddPoints();
     Routine ScaleMessageIn();
     Routine BringInButtons();
     /// Ends at a tap on next, or when the video that multiplies the coins has been watched; then it sets the flag.
     Routine WaitForChoice(bool& isRewarded);
-    Routine GrantCoins(bool isRewarded);
+    Routine GrantCoins(Clear clear, bool isRewarded);
     Routine OfferBonusTime();
 
     Ref<QuarryUtilities::UGUIButton> nextButton;
@@ -70,12 +71,6 @@ private:
     std::array<Ref<QuarryUtilities::MomentParticle>, 4> particles;  ///< Two for a level, then two for a stage.
 
     int rewardCoinRate = 10;
-    int getCoinNum = 0;
-    int bonusCoinNum = 0;             ///< What bonus time adds; the video multiplies only the rest.
-    bool isPointMax = false;          ///< This clear's points fill the gauge.
-    bool isHandingOutReward = false;  ///< Something won on the stage comes before the panel.
-    bool isShowPointGauge = false;
-    RoutineHandle gaugeFill;  ///< Ends once the gauge has taken the points and, when full, been emptied.
 };
 
 }  // namespace Cordial
