@@ -120,6 +120,27 @@ TEST_F(MainRoad, ExtremeSavesArePlayed) {
     EXPECT_EQ(Number("coins"), Most);
 }
 
+TEST_F(MainRoad, TheCounterShowsCoinsTakenOnAStageAndKeepsThemThroughALossAndASkip) {
+    constexpr const char* CoinStage = "064-clear-the-lane";
+    const auto counter = [this] { return driver->State()["texts"].AsArray().back().AsString(); };
+    Launch({.level = 64, .coins = 0});
+    Play("advance");
+    ASSERT_EQ(Text("stage"), CoinStage);
+    EXPECT_EQ(counter(), "0");
+    Play("solve");
+    EXPECT_EQ(Number("coins"), 40);
+    EXPECT_EQ(counter(), "40");
+
+    Launch({.level = 64, .coins = 0});
+    Play("advance; blunder");
+    EXPECT_EQ(Number("coins"), 10);
+    EXPECT_EQ(counter(), "10");
+    driver->WaitUntil([this] { return CanPress("Skip"); }, 5, "Skip");
+    Play("press Skip; wait 2.5; press CloseAd; until gameState Ready 15");
+    EXPECT_NE(Text("stage"), CoinStage);
+    EXPECT_EQ(counter(), "10");
+}
+
 TEST_F(MainRoad, TheWidestStageFitsEveryShapeOfScreen) {
     for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
         Launch({.game = {.width = width, .height = height}, .level = 4});

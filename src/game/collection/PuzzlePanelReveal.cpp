@@ -187,7 +187,7 @@ void PuzzlePanel::BankCompletion() {
     if (!GetFillablePos(revealedPiece).empty()) {
         return;
     }
-    MyUserDataManager::Instance()->EarnCoin(PictureCoins);
+    MyUserDataManager::Instance()->BankCoin(PictureCoins);
     if (!CategoryLacksPieces(revealedPiece.category)) {
         Wicker::SkinDataManager::Instance().Unlock(SkinGroup::Phone, RewardOf(revealedPiece.category).id);
     }

@@ -242,7 +242,7 @@ int RacePanel::EndRace(int place) {
     if (place < PrizeCount) {
         // Banked with the race's end, so that closing the game on the result loses nothing.
         getNum = rewardCoinNums[place];
-        QuarryUtilities::MyUserDataManager::Instance()->EarnCoin(getNum);
+        QuarryUtilities::MyUserDataManager::Instance()->BankCoin(getNum);
         StartRoutine(PresentWin(place));
     } else {
         ShowOnly(medalObj4_5, place - PrizeCount);

@@ -55,8 +55,12 @@ float CoinPresenter::ScreenSizeRate() {
 
 void CoinPresenter::Init() {
     StopAllRoutines();
+    countsUnderWay = 0;
     imagePool->ReturnAllInstance();
-    ShowNumber(MyUserDataManager::Instance()->CurrentCoinNum());
+    MyUserDataManager& user = *MyUserDataManager::Instance();
+    user.OnCoinNumChanged().RemoveListenersOf(*this);
+    user.OnCoinNumChanged().AddListener(*this, [this](int) { FollowBalance(); });
+    ShowNumber(user.CoinNumToShow());
 }
 
 void CoinPresenter::PresentCoin(int coinNum, Vec3 origin, int startCoinNum, Action<> callback) {
@@ -73,8 +77,7 @@ void CoinPresenter::CountUpText(int start, int end, float duration, bool vibrate
             MyVibrationManager::Instance().Vibrate(VibrationType::SelectionChange, false);
         }));
     }
-    StartRoutine(QBUtilities::UnscalableFloatLerp(
-        duration, [=, this](float t) { ShowNumber(Saturate<int>(Lerp<double>(start, end, t))); }));
+    StartRoutine(Count(start, end, duration));
 }
 
 void CoinPresenter::PlayShortAnimation(int coinNum, Vec3 origin, float popingDuration) {
@@ -124,8 +127,24 @@ Routine CoinPresenter::Hop(Vec3 origin, float delay, float duration) {
 }
 
 Routine CoinPresenter::CountUpAfter(float delay, int start, int gain, float duration) {
+    ++countsUnderWay;
     co_await RealSeconds(delay);
     CountUpText(start, SaturatingAdd(start, gain), duration, true);
+    --countsUnderWay;
+}
+
+Routine CoinPresenter::Count(int start, int end, float duration) {
+    ++countsUnderWay;
+    co_await QBUtilities::UnscalableFloatLerp(
+        duration, [=, this](float t) { ShowNumber(Saturate<int>(Lerp<double>(start, end, t))); });
+    --countsUnderWay;
+    FollowBalance();
+}
+
+void CoinPresenter::FollowBalance() {
+    if (countsUnderWay == 0) {
+        ShowNumber(MyUserDataManager::Instance()->CoinNumToShow());
+    }
 }
 
 UGUIImage& CoinPresenter::TakeCoin() {

@@ -10,7 +10,8 @@ class UGUIImage;
 class UGUIImagePool;
 }  // namespace QuarryUtilities
 
-/// The coin counter, and the coins that fly into it. The balance itself is MyUserDataManager's.
+/// The coin counter, and the coins that fly into it. The balance itself is MyUserDataManager's, and the counter follows
+/// its every change, at once or at the end of the counts under way.
 class CoinPresenter : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -29,6 +30,9 @@ private:
     Routine FlyToCounter(Vec3 origin);
     Routine Hop(Vec3 origin, float delay, float duration);
     Routine CountUpAfter(float delay, int start, int gain, float duration);
+    Routine Count(int start, int end, float duration);
+    /// A change that comes while a count is under way waits for the last count to end.
+    void FollowBalance();
     /// At full size, whatever its last flight made of it.
     QuarryUtilities::UGUIImage& TakeCoin();
     void ShowNumber(int number);
@@ -38,6 +42,7 @@ private:
     Ref<QuarryUtilities::UGUIImagePool> imagePool;
     Ref<SceneObject> coinNumTextPos;
     std::vector<Ref<QuarryUtilities::AbstractUGUIText>> coinNumTexts;
+    int countsUnderWay = 0;  ///< Waiting to start as well as running.
 };
 
 }  // namespace Cordial

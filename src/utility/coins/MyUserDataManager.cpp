@@ -40,8 +40,17 @@ bool MyUserDataManager::IsSecondOpenGame() {
     return isSecondOpenGame;
 }
 
+int MyUserDataManager::CoinNumToShow() const {
+    return Saturate<int>(std::int64_t{CurrentCoinNum()} - bankedCoinNum);
+}
+
 void MyUserDataManager::EarnCoin(int count) {
     currentCoinNum.SetValue(SaturatingAdd(CurrentCoinNum(), count));
+}
+
+void MyUserDataManager::BankCoin(int count) {
+    bankedCoinNum = SaturatingAdd(bankedCoinNum, count);
+    EarnCoin(count);
 }
 
 void MyUserDataManager::PresentCoin(int count, Action<> callback) {
@@ -54,6 +63,7 @@ void MyUserDataManager::PresentCoinAnimation(int count, int startCoinNum, Action
 }
 
 void MyUserDataManager::PresentEarnedCoin(int count, Action<> callback) {
+    bankedCoinNum = std::max(bankedCoinNum - count, 0);
     PresentCoinAnimation(count, std::max(CurrentCoinNum() - count, 0), std::move(callback));
 }
 

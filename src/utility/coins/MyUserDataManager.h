@@ -19,15 +19,22 @@ public:
     void InitOnBackedMain(CoinPresenter& presenter);
 
     int CurrentCoinNum() const { return currentCoinNum.GetValue(); }
+    /// What the counters show: the balance, less what is banked for a presentation still to come.
+    int CoinNumToShow() const;
+    /// Raised with the balance after every change, for the counters to follow.
+    MyUnityEvent<int>& OnCoinNumChanged() { return currentCoinNum.OnValueChanged; }
     bool IsEarnedRewardSkin() const { return isEarnedRewadSkin.GetValue(); }
     bool IsSecondOpenGame();
 
     void EarnCoin(int count);
+    /// Credits at once, for a prize that must survive the game being closed on its screen; the counters wait for
+    /// PresentEarnedCoin to fly the coins in.
+    void BankCoin(int count);
     /// Credits at once; the callback comes when the coins have flown into the counter.
     void PresentCoin(int count, Action<> callback = {});
     /// Credits nothing.
     void PresentCoinAnimation(int count, int startCoinNum, Action<> callback = {});
-    /// Shows coins that were credited earlier fly in, for a prize that is banked before its screen is closed.
+    /// Shows coins that were banked earlier fly in.
     void PresentEarnedCoin(int count, Action<> callback = {});
     /// The caller decides whether the player can pay.
     void SpendCoin(int count, bool isMainScene);
@@ -38,6 +45,7 @@ public:
 private:
     RegisterIntParameter currentCoinNum{CoinKey, 0};
     RegisterBoolParameter isEarnedRewadSkin{"IsEarnedRewardSkin", false};
+    int bankedCoinNum = 0;
     bool isSecondOpenGame = false;
     bool isInitialized = false;
 };

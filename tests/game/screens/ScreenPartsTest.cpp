@@ -110,6 +110,30 @@ TEST_F(ScreenPartsTest, GrantedCoinsAreCreditedAtOnceAndShownLater) {
     }
 }
 
+TEST_F(ScreenPartsTest, TheCounterFollowsTheBalanceOnceItsCountsAndBankedPrizesAreShown) {
+    MyUserDataManager& user =
+        *Build(R"({"tag": "GameController", "MyUserDataManager": {}})").GetComponent<MyUserDataManager>();
+    user.InitOnBackedMain(*OnCanvas("Coins").GetComponent<CoinPresenter>());
+    user.EarnCoin(10);
+    EXPECT_EQ(TextOf("Balance"), "10");
+
+    user.BankCoin(300);
+    RunFor(1);
+    EXPECT_EQ(TextOf("Balance"), "10") << "a banked prize waits to fly in";
+    user.PresentEarnedCoin(300);
+    RunFor(0.9f);
+    EXPECT_EQ(TextOf("Balance"), "10");
+    RunFor(2.5f);
+    EXPECT_EQ(TextOf("Balance"), "310");
+
+    user.PresentCoin(100);
+    RunFor(1.1f);
+    user.EarnCoin(10);
+    user.SpendCoin(5, false);
+    RunFor(2);
+    EXPECT_EQ(TextOf("Balance"), "415") << "what changed during the count shows once it ends";
+}
+
 TEST_F(ScreenPartsTest, TheHandDragsBetweenItsTargetsAndGoesWithThem) {
     const Camera& camera =
         *Build(R"({"tag": "MainCamera", "position": [0, 0, -10], "Camera": {}})").GetComponent<Camera>();
