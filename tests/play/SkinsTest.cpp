@@ -3,6 +3,7 @@
 #include "game/collection/PuzzlePanel.h"
 #include "game/loop/MyGameManager.h"
 #include "game/roulette/Rulet.h"
+#include "game/skins/BackgroundReplicaSkin.h"
 #include "game/skins/SkinDataManager.h"
 #include "game/skins/Wardrobe.h"
 #include "game/stage/StageGenerator.h"
@@ -331,6 +332,29 @@ TEST_F(SkinsTest, ABoughtSkinIsWornOnTheStageAndKept) {
     Play("advance");
     EXPECT_GT(holesOfSkin(), 0);
     EXPECT_EQ(Number("coins"), 100);
+}
+
+TEST_F(SkinsTest, ABoughtBackgroundPaintsTheFloorInTheColourThatTheBuildChose) {
+    const auto floorIsPaintedIn = [](const AssetRef<Material>& material) {
+        const auto floors = Scene::Current().FindObject("Floor")->GetComponentsInChildren<Renderer>();
+        return !floors.empty() &&
+               std::ranges::all_of(floors, [&](const Renderer* floor) { return floor->GetMaterial() == material; });
+    };
+    const auto pink = [] { return StageGenerator::Instance()->BackgroundSkinInfo().GetMat(FloorColor::Pink); };
+    // The fifth level's stage is authored blue and stands in the pink second displayed level; the coin stage has the
+    // bonus floor, which no background changes.
+    for (const auto& [level, isPink] : {std::pair{5, true}, {64, false}}) {
+        SCOPED_TRACE(level);
+        Launch({.level = level, .coins = 20000});
+        Play("advance; wait 1");
+        const AssetRef<Material> built = Scene::Current().FindObject("Ground")->GetComponent<Renderer>()->GetMaterial();
+        EXPECT_EQ(built == pink(), isPink);
+        const int worn = Worn(SkinGroup::Background);
+        Play("press Skins; wait 0.5; press Tab1; press Buy; wait 3.5");
+        Tap("Back");
+        ASSERT_NE(Worn(SkinGroup::Background), worn);
+        EXPECT_TRUE(floorIsPaintedIn(isPink ? pink() : built));
+    }
 }
 
 TEST_F(SkinsTest, ASkinPaidForIsKeptThoughTheGameClosesDuringTheDraw) {

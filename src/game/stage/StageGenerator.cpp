@@ -177,25 +177,27 @@ void StageGenerator::MoveAhead() {
 }
 
 void StageGenerator::InitStage() {
-    PaintFloor(FloorMaterial());
+    floorColor = ChooseFloorColor();
+    PaintFloor();
     CurrentStage->Init(*currentStageParent);
 }
 
-AssetRef<Material> StageGenerator::FloorMaterial() {
+std::optional<FloorColor> StageGenerator::ChooseFloorColor() const {
     const MyGameManager& game = *MyGameManager::Instance();
     if (!game.UseLevelSystem) {
-        return BackgroundSkinInfo().GetMat(CurrentStage->floorColor);
+        return CurrentStage->floorColor;
     }
     if (const ChallengeManager& challenge = *ChallengeManager::Instance(); challenge.IsChallengeMode) {
-        return BackgroundSkinInfo().GetMat(challenge.CurrentData->floorColor);
+        return challenge.CurrentData->floorColor;
     }
     if (CurrentStage->IsCoinStage || (CurrentStage->IsBonusStage && game.IsBossLevel())) {
-        return bonusStageMat;
+        return std::nullopt;
     }
-    return BackgroundSkinInfo().GetMat(static_cast<FloorColor>((game.CurrentDisplayLevel() - 1) % LevelFloorColors));
+    return static_cast<FloorColor>((game.CurrentDisplayLevel() - 1) % LevelFloorColors);
 }
 
-void StageGenerator::PaintFloor(const AssetRef<Material>& material) {
+void StageGenerator::PaintFloor() {
+    const AssetRef<Material> material = floorColor ? BackgroundSkinInfo().GetMat(*floorColor) : bonusStageMat;
     for (Renderer* floor : floorParent->GetComponentsInChildren<Renderer>()) {
         floor->SetMaterial(material);
     }
@@ -244,7 +246,7 @@ void StageGenerator::UpdateBackgroundSkin(const Template& skin) {
 }
 
 void StageGenerator::UpdateGeneratedFloor() {
-    PaintFloor(BackgroundSkinInfo().GetMat(CurrentStage->floorColor));
+    PaintFloor();
 }
 
 void StageGenerator::UpdatePhoneSkin(const PhoneSkin* /*skin*/) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Component.h"
+#include "game/stage/StageColors.h"
 
 #include <optional>
 
@@ -56,6 +57,7 @@ public:
     AssetRef<Material> GetPhoneMaterial(int color) const { return phoneMaterials.at(color); }
     BackgroundReplicaSkin& BackgroundSkinInfo();
     void UpdateBackgroundSkin(const Template& skin);
+    /// Repaints the floor in the new background skin, in the colour that the build chose.
     void UpdateGeneratedFloor();
     /// Every phone takes the skin that the store has as its current one.
     void UpdatePhoneSkin(const PhoneSkin* skin = nullptr);
@@ -78,8 +80,9 @@ private:
     void UsePattern(const StagePattern& pattern);
     void MoveAhead();
     void InitStage();
-    AssetRef<Material> FloorMaterial();
-    void PaintFloor(const AssetRef<Material>& material);
+    /// None for the bonus floor, which no background skin changes.
+    std::optional<FloorColor> ChooseFloorColor() const;
+    void PaintFloor();
     void FrameStage();
     Routine GotoNextStageAnimation();
     void FinishPan();
@@ -95,6 +98,7 @@ private:
 
     std::vector<AssetRef<StageDataPack>> packs;
     Ref<BackgroundReplicaSkin> backgroundSkinInfo;
+    std::optional<FloorColor> floorColor;  ///< The standing stage's, as its build chose it.
     std::optional<Pan> pan;
 };
 
