@@ -76,6 +76,16 @@ TEST_F(CollectionTest, OneSocketHasAPieceOnEveryThirdStageFromTheThirdLevelOn) {
     EXPECT_FALSE(CanPress("Puzzles"));
 }
 
+TEST_F(CollectionTest, ASocketShowsAPieceOnlyWhileThereIsRoomForIt) {
+    for (const auto& [filled, pieces] : {std::pair{AllBut(Full + Full + "011111111"), 1}, {AllBut(FullCategory), 0}}) {
+        Begin(11, "004-full-strip", filled);
+        EXPECT_EQ(PiecesOnSockets(), pieces) << filled;
+        Play("solve; advance");
+        EXPECT_EQ(Pieces(), std::ranges::count(AllBut(FullCategory), '1'));
+        EXPECT_EQ(Number("level"), 12);
+    }
+}
+
 TEST_F(CollectionTest, ASocketsPieceIsPlacedAVideoAddsOneMoreAndBothAreKept) {
     Begin(11, Plain);
     Play("solve");

@@ -45,7 +45,7 @@ bool IsPuzzlePieceDue() {
     }
     const PuzzlePanel& collection = PuzzlePanel::Instance();
     return collection.OnSocket() && game->CurrentLevel() >= collection.PuzzleStartLevel() &&
-           game->CurrentLevel() % MyGameManager::MaxStageIndex == PieceStageOfLevel;
+           game->CurrentLevel() % MyGameManager::MaxStageIndex == PieceStageOfLevel && PuzzlePanel::HasPieceToGive();
 }
 
 }  // namespace
