@@ -88,7 +88,7 @@ TEST_F(Race, AGoodRunThatTimesOutStillTakesAPrize) {
 TEST_F(Race, TheTimeLeftIsNeverNegativeAndAStampThatIsNoDateIsNoRace) {
     Enter();
     ComeBack(-1h);
-    EXPECT_EQ(RacePanel::Instance().GetTimerStr(), "0h 0m");
+    EXPECT_EQ(RacePanel::Instance().Race().GetTimerStr(), "0h 0m");
     ComeBack(5h + 59min);
     Play("wait 200; press RaceGauge; wait 1");
     EXPECT_TRUE(Shows("0h 0m"));
@@ -97,7 +97,7 @@ TEST_F(Race, TheTimeLeftIsNeverNegativeAndAStampThatIsNoDateIsNoRace) {
     ComeBack(1h);
     EXPECT_FALSE(CanPress("RaceGauge"));
     EXPECT_FALSE(Shows("Race has ended!"));
-    EXPECT_EQ(RacePanel::Instance().GetTimerStr(), "6h 0m");
+    EXPECT_EQ(RacePanel::Instance().Race().GetTimerStr(), "6h 0m");
 }
 
 TEST_F(Race, RivalsFollowThePlayerAndTheClock) {
@@ -111,7 +111,8 @@ TEST_F(Race, RivalsFollowThePlayerAndTheClock) {
     } cases[] = {{1, 10, 1, 25},       {0, 10, 1, 0},  {0.5f, 10, 0, 5},
                  {0.5f, 10, 0.5f, 10}, {1, 24, 0, 21}, {0.5f, 0, 9, 12}};
     for (const auto& [strength, player, time, steps] : cases) {
-        EXPECT_EQ(RacePanel::Instance().GetNPCStageNum(strength, player, time), steps) << strength << " " << player;
+        EXPECT_EQ(RacePanel::Instance().Race().GetNPCStageNum(strength, player, time), steps)
+            << strength << " " << player;
     }
 }
 

@@ -7,10 +7,7 @@
 #include "framework/core/MainThreadActionContainer.h"
 #include "framework/core/MonoBehaviourExtensions.h"
 #include "game/loop/MyGameManager.h"
-#include "game/progress/VNDataManager.h"
-#include "game/progress/VNUtils.h"
 #include "game/screens/LanguageTranslater.h"
-#include "platform/Strings.h"
 #include "utility/coins/MyUserDataManager.h"
 #include "utility/ui/UIText.h"
 
@@ -18,13 +15,7 @@
 
 namespace Cordial {
 
-using DataType = VNDataManager::DataType;
-
 namespace {
-
-constexpr int SecondsPerMinute = 60;
-constexpr int SecondsPerHour = 3600;
-constexpr float LateStepWeight = 0.8f;  ///< What rivals make of the player's steps beyond half the goal.
 
 constexpr Color PlayerColor{123 / 255.0f, 25 / 255.0f, 230 / 255.0f, 0.6f};
 constexpr Color RivalColor{159 / 255.0f, 112 / 255.0f, 243 / 255.0f, 0.6f};
@@ -52,10 +43,6 @@ MyGameManager& Game() {
     return *MyGameManager::Instance();
 }
 
-int DisplayedLevels(int steps) {
-    return Game().UseLevelSystem ? steps / MyGameManager::MaxStageIndex : steps;
-}
-
 bool IsJapanese() {
     return LanguageTranslater::GetLang() == SystemLanguage::Japanese;
 }
@@ -64,15 +51,6 @@ std::string PlaceText(int place) {
     constexpr std::array Ordinals{"1st", "2nd", "3rd"};
     return IsJapanese() ? fmt::format("あなたは{}位です！", place + 1)
                         : fmt::format("You came in {} place!", Ordinals.at(place));
-}
-
-/// Of two with equal steps, the earlier is ahead.
-int RankOf(std::span<const int> steps, int racer) {
-    int rank = 0;
-    for (int other = 0; other < std::ssize(steps); ++other) {
-        rank += steps[other] > steps[racer] || (steps[other] == steps[racer] && other < racer) ? 1 : 0;
-    }
-    return rank;
 }
 
 void ShowOnly(std::span<const Ref<SceneObject>> objects, int shown) {
@@ -86,9 +64,8 @@ void ShowOnly(std::span<const Ref<SceneObject>> objects, int shown) {
 REGISTER_COMPONENT(RacePanel);
 
 void RacePanel::Describe(Fields& fields) {
-    fields.Add("raceEnabled", raceEnabled).Add("raceStartLevel", raceStartLevel).Add("levelNum", levelNum);
-    fields.Add("raceTimeSec", raceTimeSec).Add("checkTimeInterval", checkTimeInterval);
-    fields.Require("rewardCoinNums", rewardCoinNums).Require("NPCLevels", NPCLevels);
+    race.Describe(fields);
+    fields.Add("checkTimeInterval", checkTimeInterval);
 
     fields.Require("panelBG", panelBG).Require("tapGuard", tapGuard).Require("raceProgObj", raceProgObj);
     fields.Require("racerImgs", racerImgs).Require("minMaxPosX", minMaxPosX).Add("startPosXSpace", startPosXSpace);
@@ -119,28 +96,14 @@ void RacePanel::AwakeValidly() {
 void RacePanel::AfterFetch() {
     Interactable = false;
     HidePanel();
-    if (raceEnabled) {
-        LoadRace();
+    if (race.RaceEnabled()) {
+        race.Load(Game().CurrentLevel(), Game().UseLevelSystem);
         WriteTexts();
     }
 }
 
-void RacePanel::LoadRace() {
-    startSec = startLevel = 0;
-    stageNum = GetStageNum(levelNum);
-    if (Game().CurrentLevel() < raceStartLevel) {
-        return;
-    }
-    const VNDataManager& store = VNDataManager::Instance();
-    const auto stamp = Strings::Parse<std::int64_t>(store.LoadDataStrByIndex(DataType::RaceStartDateSec, 0, "0"));
-    if (stamp && VNUtils::GetCurrentTimeSpan(*stamp, false)) {
-        startSec = *stamp;
-        startLevel = store.LoadDataIntByIndex(DataType::RaceStartLevel, 0, 0);
-    }
-}
-
 void RacePanel::WriteTexts() {
-    const int levels = DisplayedLevels(levelNum);
+    const int levels = race.GoalLevels();
     const LanguageTranslater& words = *LanguageTranslater::Instance();
     if (IsJapanese()) {
         words.Write(*descText,
@@ -152,50 +115,8 @@ void RacePanel::WriteTexts() {
                     fmt::format("Race other players to beat {} levels\nthe fastest for awesome rewards!", levels));
     }
     for (int place = 0; place < PrizeCount; ++place) {
-        descCoinTexts[place]->SetText(fmt::format("+{}", rewardCoinNums[place]));
+        descCoinTexts[place]->SetText(fmt::format("+{}", race.Prize(place)));
     }
-}
-
-int RacePanel::PlayerSteps() const {
-    return Saturate<int>(std::int64_t{Game().CurrentLevel()} - startLevel);
-}
-
-double RacePanel::ElapsedSeconds() const {
-    return ToSeconds(VNUtils::GetCurrentTimeSpan(startSec, false).value_or(TimeSpan{}));
-}
-
-float RacePanel::TimeProgress() const {
-    return static_cast<float>(ElapsedSeconds() / raceTimeSec);
-}
-
-std::string RacePanel::GetTimerStr() const {
-    const double elapsed = ElapsedSeconds();
-    const int left = elapsed < 0 ? 0 : std::max(Saturate<int>(raceTimeSec - elapsed), 0);
-    return fmt::format("{0}h {1}m", left / SecondsPerHour, left % SecondsPerHour / SecondsPerMinute);
-}
-
-int RacePanel::GetStageNum(int levelNum) {
-    return Game().UseLevelSystem ? levelNum : MyGameManager::MaxStageIndex * levelNum;
-}
-
-int RacePanel::GetNPCStageNum(float npcLevel, int playerStageNum, float timeProgress) const {
-    const auto goal = static_cast<float>(stageNum);
-    const auto player = static_cast<float>(playerStageNum);
-    const float pace = playerStageNum <= stageNum / 2 ? player : goal / 2 + (player - goal / 2) * LateStepWeight;
-    const float kept = std::trunc(pace * npcLevel);
-    return Saturate<int>(kept + std::trunc(npcLevel * Clamp01(timeProgress) * (goal - kept)));
-}
-
-RacePanel::Steps RacePanel::StepsAt(float timeProgress) const {
-    Steps steps{PlayerSteps()};
-    for (int rival = 0; rival < RivalCount; ++rival) {
-        steps[rival + 1] = GetNPCStageNum(NPCLevels[rival], steps[0], timeProgress);
-    }
-    return steps;
-}
-
-int RacePanel::GetPlayerIdx(float timeProgress) const {
-    return RankOf(StepsAt(timeProgress), 0);
 }
 
 float RacePanel::GetRacerPosX(int rank, float progress) const {
@@ -203,45 +124,33 @@ float RacePanel::GetRacerPosX(int rank, float progress) const {
 }
 
 int RacePanel::CheckRace(bool onEndLevel, Action<> onClose) {
-    if (!raceEnabled) {
+    if (!race.RaceEnabled()) {
         return Unchanged;
     }
     Interactable = false;
     onEndLevelTmp = onEndLevel;
     onCloseAction = std::move(onClose);
-    if (startSec == 0) {
-        return onEndLevel && Game().CurrentLevel() >= raceStartLevel ? StartRace() : Unchanged;
+    switch (const LevelRace::Outcome outcome = race.Check(onEndLevel, Game().CurrentLevel()); outcome.kind) {
+    case LevelRace::Outcome::Started: return StartRace();
+    case LevelRace::Outcome::Ended: return EndRace(outcome.place);
+    case LevelRace::Outcome::Measured:
+        RefreshProgress(race.TimeProgress(), true);
+        Interactable = true;
+        return Unchanged;
+    case LevelRace::Outcome::Unchanged: return Unchanged;
     }
-    if (IsRunning() && onEndLevel && PlayerSteps() >= levelNum) {
-        return EndRace(0);
-    }
-    const bool isTimeUp = ElapsedSeconds() >= raceTimeSec;
-    if (isTimeUp && IsRunning()) {
-        return EndRace(GetPlayerIdx(TimeProgress()));
-    }
-    if (onEndLevel) {
-        return isTimeUp ? StartRace() : Unchanged;
-    }
-    RefreshProgress(TimeProgress(), true);
-    Interactable = true;
     return Unchanged;
 }
 
 int RacePanel::StartRace() {
-    startSec = VNUtils::GetCurrentDateSecLong();
-    startLevel = Game().CurrentLevel();
-    VNDataManager::Instance().SaveData(DataType::RaceStartDateSec, std::to_string(startSec));
-    VNDataManager::Instance().SaveData(DataType::RaceStartLevel, startLevel);
     StartRoutine(Present(startPanel, startGoButton));
     return Started;
 }
 
 int RacePanel::EndRace(int place) {
-    startLevel = 0;
-    VNDataManager::Instance().SaveData(DataType::RaceStartLevel, startLevel);
     if (place < PrizeCount) {
         // Banked with the race's end, so that closing the game on the result loses nothing.
-        getNum = rewardCoinNums[place];
+        getNum = race.Prize(place);
         QuarryUtilities::MyUserDataManager::Instance()->BankCoin(getNum);
         StartRoutine(PresentWin(place));
     } else {
@@ -252,7 +161,8 @@ int RacePanel::EndRace(int place) {
 }
 
 void RacePanel::SetActiveProgressUI(bool active) {
-    const bool isShown = active && raceEnabled && Game().CurrentLevel() >= raceStartLevel && IsRunning();
+    const bool isShown =
+        active && race.RaceEnabled() && Game().CurrentLevel() >= race.RaceStartLevel() && race.IsRunning();
     raceProgObj->Owner().SetActive(isShown);
     if (isShown) {
         Interactable = true;
@@ -270,10 +180,10 @@ void RacePanel::Update() {
         return;
     }
     checkTimeElapsed -= checkTimeInterval;
-    descTimerText->SetText(GetTimerStr());
+    descTimerText->SetText(race.GetTimerStr());
     // A race that has just ended leaves its gauge up, with no start level to measure from.
-    if (isGaugeShown && IsRunning() && Game().CurrentState != GameState::InGame) {
-        RefreshProgress(TimeProgress(), false);
+    if (isGaugeShown && race.IsRunning() && Game().CurrentState != GameState::InGame) {
+        RefreshProgress(race.TimeProgress(), false);
     }
 }
 
@@ -281,11 +191,11 @@ void RacePanel::RefreshProgress(float timeProgress, bool immediate) {
     if (isShowingDesc) {
         return;
     }
-    const Steps steps = StepsAt(timeProgress);
+    const LevelRace::Steps steps = race.StepsAt(Game().CurrentLevel(), timeProgress);
     for (int racer = 0; racer < RacerCount; ++racer) {
-        ShowRacer(racer, RankOf(steps, racer), steps[racer], immediate);
+        ShowRacer(racer, LevelRace::RankOf(steps, racer), steps[racer], immediate);
     }
-    const int place = RankOf(steps, 0);
+    const int place = LevelRace::RankOf(steps, 0);
     descYouArrowTf->SetLocalPosition({descYouArrowTf->LocalPosition().x, -RowHeight * static_cast<float>(place), 0});
     firstShine->SetActive(place == 0);
     descFirstShine->SetActive(place == 0);
@@ -293,14 +203,12 @@ void RacePanel::RefreshProgress(float timeProgress, bool immediate) {
 
 void RacePanel::ShowRacer(int racer, int rank, int steps, bool immediate) {
     const bool isPlayer = racer == 0;
-    const int stepsOnTrack = std::clamp(steps, 0, stageNum);
-    const float fill = static_cast<float>(stepsOnTrack) / static_cast<float>(stageNum);
+    const float fill = race.Fill(steps);
     const Vec3 scale(isPlayer ? 1 : RivalScale);
     descGauges[rank]->color = isPlayer ? PlayerColor : RivalColor;
     descGauges[rank]->SetFillAmount(fill);
     descMedalTfs[rank]->SetLocalScale(scale);
-    descLevelTexts[rank]->SetText(
-        std::to_string(DisplayedLevels(isPlayer ? steps : stepsOnTrack * levelNum / stageNum)));
+    descLevelTexts[rank]->SetText(std::to_string(race.ShownLevels(racer, steps)));
 
     Image& image = *racerImgs[racer];
     image.sprite = rankSprites[rank];
@@ -325,7 +233,7 @@ void RacePanel::GaugeOnClick() {
     tapGuard->SetActive(true);
     Interactable = false;
     isShowingDesc = true;
-    descTimerText->SetText(GetTimerStr());
+    descTimerText->SetText(race.GetTimerStr());
     StartRoutine(Present(descPanel, descButton));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/assets/Assets.h"
 #include "framework/core/SingletonMonoBehaviour.h"
+#include "game/race/LevelRace.h"
 
 #include <array>
 
@@ -15,13 +16,12 @@ namespace QuarryUtilities {
 class AbstractUGUIText;
 }
 
-/// A race of some hours through the levels, against rivals whose progress is worked out from the player's and the
-/// clock. Places count from 0, and racer 0 is the player.
+/// Shows the race: its gauge on the title, its standings, and the panels with which a race starts and ends.
 class RacePanel : public RoverAvizuv::SingletonMonoBehaviour<RacePanel> {
 public:
-    static constexpr int RivalCount = 4;
-    static constexpr int RacerCount = RivalCount + 1;
-    static constexpr int PrizeCount = 3;
+    static constexpr int RivalCount = LevelRace::RivalCount;
+    static constexpr int RacerCount = LevelRace::RacerCount;
+    static constexpr int PrizeCount = LevelRace::PrizeCount;
 
     // What CheckRace answers.
     static constexpr int Started = 1;
@@ -42,18 +42,10 @@ public:
     void ButtonOnClick(int idx);
     void HidePanel();
 
-    std::string GetTimerStr() const;
-    /// The steps that fill the gauge.
-    static int GetStageNum(int levelNum);
-    /// A rival keeps near its share of the player's steps, and closes that share of the rest as the time runs out.
-    int GetNPCStageNum(float npcLevel, int playerStageNum, float timeProgress) const;
-    /// The player's place; a tie goes to the player.
-    int GetPlayerIdx(float timeProgress) const;
     float GetRacerPosX(int rank, float progress) const;
     void RefreshProgress(float timeProgress, bool immediate);
 
-    bool RaceEnabled() const { return raceEnabled; }
-    int RaceStartLevel() const { return raceStartLevel; }
+    const LevelRace& Race() const { return race; }
 
     bool Interactable = false;
 
@@ -62,16 +54,9 @@ protected:
 
 private:
     using Label = Ref<QuarryUtilities::AbstractUGUIText>;
-    using Steps = std::array<int, RacerCount>;
 
     void AfterFetch();
-    void LoadRace();
     void WriteTexts();
-    bool IsRunning() const { return startSec != 0 && startLevel != 0; }
-    int PlayerSteps() const;
-    double ElapsedSeconds() const;
-    float TimeProgress() const;
-    Steps StepsAt(float timeProgress) const;
     void ShowRacer(int racer, int rank, int steps, bool immediate);
 
     int StartRace();
@@ -82,12 +67,7 @@ private:
     void PayPrize();
     void Close(bool tellsCaller);
 
-    bool raceEnabled = true;
-    int raceStartLevel = 13;
-    int levelNum = 25;  ///< The goal, in steps of the saved level.
-    int raceTimeSec = 21600;
-    std::array<int, PrizeCount> rewardCoinNums{};
-    std::array<float, RivalCount> NPCLevels{};
+    LevelRace race;
     float checkTimeInterval = 5;  ///< Seconds between refreshes.
 
     Ref<SceneObject> panelBG;
@@ -128,9 +108,6 @@ private:
     std::array<Ref<SceneObject>, PrizeCount> winTrophies;
     std::array<Ref<SceneObject>, PrizeCount> winCoinObjs;
 
-    std::int64_t startSec = 0;  ///< The latest race's start as yyyyMMddHHmmss; it outlasts the race.
-    int startLevel = 0;         ///< 0 once the race has ended.
-    int stageNum = 1;
     int getNum = 0;
     bool isShowingDesc = false;
     float checkTimeElapsed = 0;
