@@ -1,3 +1,5 @@
+#include "game/challenge/ChallengeManager.h"
+#include "game/challenge/ChallengeTimer.h"
 #include "game/progress/VNDataManager.h"
 #include "game/race/RacePanel.h"
 #include "support/GameTest.h"
@@ -33,6 +35,9 @@ protected:
         }
         Play("press Next; wait 5");
     }
+
+    /// Whether a panel of the race is up, even behind another window.
+    static bool IsRaceShown() { return Scene::Current().FindObject("RaceBackdrop") != nullptr; }
 
     void ComeBack(TimeSpan later, std::optional<int> level = {}) {
         Launch({.now = DriverOptions().now + later, .level = level});
@@ -98,6 +103,59 @@ TEST_F(Race, TheTimeLeftIsNeverNegativeAndAStampThatIsNoDateIsNoRace) {
     EXPECT_FALSE(CanPress("RaceGauge"));
     EXPECT_FALSE(Shows("Race has ended!"));
     EXPECT_EQ(RacePanel::Instance().Race().GetTimerStr(), "6h 0m");
+}
+
+TEST_F(Race, AResultAndARatingPromptThatAreBothDueComeOneAfterTheOther) {
+    Enter();
+    // The time runs out during the stage after which the rating is asked for.
+    ComeBack(5h + 59min, StartLevel);
+    Play("advance; wait 70; solve; wait 5");
+    EXPECT_TRUE(Shows("Race has ended!"));
+    EXPECT_FALSE(CanPress("Dismiss"));
+    Play("press Back; wait 1");
+    EXPECT_FALSE(Shows("Race has ended!"));
+    EXPECT_TRUE(CanPress("Dismiss"));
+    Play("press Dismiss; advance");
+}
+
+TEST_F(Race, AResultWaitsUntilTheChallengeThatRunsHasEnded) {
+    Enter();
+    ComeBack(5h + 59min, StartLevel);
+    Play("press Challenges; wait 1; press Challenge1; wait 2.1; press CloseAd; wait 0.5");
+    ASSERT_TRUE(ChallengeManager::Instance()->IsChallengeMode);
+    // The race's time runs out during the challenge's first stage, and the second stage's build finds it.
+    Play("advance; wait 60; solve; wait 3");
+    EXPECT_FALSE(IsRaceShown());
+    Play(fmt::format("wait {}; press Decline", ChallengeTimer::Instance()->timer + 4));
+    for (int second = 0; second < 10 && !Shows("Race has ended!"); ++second) {
+        Play(CanPress("CloseAd") ? "press CloseAd" : "wait 1");
+    }
+    EXPECT_TRUE(Shows("Race has ended!"));
+    EXPECT_FALSE(ChallengeManager::Instance()->IsChallengeMode);
+    Play("press Back; advance");
+}
+
+TEST_F(Race, AResultARatingPromptAndAChallengeOfferThatAreDueTogetherTakeTurns) {
+    // Stage by stage, so that the clear that unlocks the second challenge also asks for a rating.
+    constexpr std::string_view StageByStage = R"({"use_level_system": false})";
+    LaunchTuned(StageByStage, {.level = StartLevel - 1});
+    FinishLevel();
+    ASSERT_TRUE(Shows("New race started!"));
+    Play("advance");
+    // With a minute left, which runs out while the offer of bonus time waits after the clear.
+    LaunchTuned(R"({"use_level_system": false, "bonus_time_interval": 1})",
+                {.now = DriverOptions().now + 5h + 59min, .level = 20});
+    FinishLevel();
+    Play("wait 70; press StartBonusTime; wait 3");
+    EXPECT_TRUE(CanPress("Dismiss"));
+    EXPECT_FALSE(CanPress("Decline"));
+    EXPECT_FALSE(IsRaceShown());
+    Play("press Dismiss; wait 1");
+    EXPECT_TRUE(CanPress("Decline"));
+    EXPECT_FALSE(IsRaceShown());
+    Play("press Decline; wait 1");
+    EXPECT_TRUE(Shows("Race has ended!"));
+    Play("press Back; advance");
 }
 
 TEST_F(Race, RivalsFollowThePlayerAndTheClock) {

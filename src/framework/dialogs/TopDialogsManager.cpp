@@ -44,6 +44,10 @@ bool TopDialogsManager::LoadDefaultDialogs() {
     return true;
 }
 
+bool TopDialogsManager::HasDialogs() const {
+    return dialogs != nullptr;
+}
+
 template <class... Args>
 void TopDialogsManager::Forward(void (TopDialogs::*operation)(Args...), std::type_identity_t<Args>... args) {
     if (dialogs) {
@@ -78,7 +82,7 @@ void TopDialogsManager::ShowUpdateDialog() {
 
 bool TopDialogsManager::ShowRateDialog(Action<int> rated, Action<> canceled) {
     Forward(&TopDialogs::ShowRateDialog, std::move(rated), std::move(canceled));
-    return dialogs != nullptr;
+    return HasDialogs();
 }
 
 void TopDialogsManager::ShowNative3ButtonsDialog(std::string title, std::string desc, std::string first,

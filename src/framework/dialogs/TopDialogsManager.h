@@ -15,6 +15,8 @@ public:
     void Init() override;
 
     bool LoadDefaultDialogs();
+    /// Whether the dialogs could be made from their template.
+    bool HasDialogs() const;
 
     void ShowIndicator();
     void HideIndicator();

@@ -1,6 +1,7 @@
 #include "framework/store/RateManager.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/ui/WindowQueue.h"
 #include "framework/analytics/AnalyticsManager.h"
 #include "framework/analytics/DefaultEventKeys.h"
 #include "framework/dialogs/TopDialogsManager.h"
@@ -26,11 +27,13 @@ void RateManager::Init() {
 }
 
 bool RateManager::ShowRateDialog(bool forced, Action<> onComplete) {
-    if (!forced && !IsDue()) {
+    WindowQueue& windows = WindowQueue::Current();
+    if ((!forced && !IsDue()) || windows.Has(*this) || !UI::TopDialogsManager::Instance().HasDialogs()) {
         return false;
     }
-    const auto close = [onComplete = std::move(onComplete)] {
+    const auto close = [this, onComplete = std::move(onComplete)] {
         UI::TopDialogsManager::Instance().HideAll();
+        WindowQueue::Current().Close(*this);
         if (onComplete) {
             onComplete();
         }
@@ -43,7 +46,12 @@ bool RateManager::ShowRateDialog(bool forced, Action<> onComplete) {
         Postpone();
         close();
     };
-    return UI::TopDialogsManager::Instance().ShowRateDialog(rated, canceled);
+    windows.Open(*this, [this, rated, canceled] {
+        if (!UI::TopDialogsManager::Instance().ShowRateDialog(rated, canceled)) {
+            WindowQueue::Current().Close(*this);
+        }
+    });
+    return true;
 }
 
 bool RateManager::IsDue() const {

@@ -30,7 +30,8 @@ public:
     void Describe(Fields& fields) override;
     void Init() override;
 
-    /// Whether the dialog was shown; only then is `onComplete` called.
+    /// Whether the dialog was shown, or will be once the windows before it have closed; only then is `onComplete`
+    /// called. While one is shown or waits, no other is asked for.
     bool ShowRateDialog(bool forced, Action<> onComplete = {});
     void Rate(int score);
     void Postpone() { SetState(RateState::Unrated, 0); }

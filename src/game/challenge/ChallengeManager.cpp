@@ -1,6 +1,7 @@
 #include "game/challenge/ChallengeManager.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/ui/WindowQueue.h"
 #include "game/ads/MyAdManager.h"
 #include "game/challenge/ChallengeData.h"
 #include "game/challenge/ChallengeMenu.h"
@@ -32,9 +33,15 @@ void ChallengeManager::Describe(Fields& fields) {
 }
 
 void ChallengeManager::Init(AssetRef<ChallengeData> data) {
-    CurrentData = std::move(data);
-    menu->Deactivate();
-    startPanel->Activate();
+    WindowQueue::Current().Open(*this, [this, data = std::move(data)] {
+        CurrentData = data;
+        menu->Deactivate();
+        startPanel->Activate();
+    });
+}
+
+void ChallengeManager::DeclineOffer() {
+    WindowQueue::Current().Close(*this);
 }
 
 void ChallengeManager::ShowMenu() {
@@ -50,13 +57,21 @@ void ChallengeManager::StartChallengeMode() {
     };
     if (ShouldShowRewardVideo) {
         Log::Debug("start reward ad");
-        MyAdManager::Instance().ShowRewardVideo("ChallengeStart", begin, {});
+        MyAdManager::Instance().ShowRewardVideo("ChallengeStart", begin, [self = Ref(this)] {
+            if (self) {
+                self->DeclineOffer();
+            }
+        });
     } else {
         MyAdManager::Instance().ShowChallengeModeInterstitial(begin);
     }
 }
 
 void ChallengeManager::Begin() {
+    // Held from the offer, if there was one, until normal play goes on.
+    if (WindowQueue& windows = WindowQueue::Current(); !windows.Has(*this)) {
+        windows.Open(*this, {});
+    }
     IsChallengeMode = true;
     CurrentStageIndex = 0;
     RestartLoop();
@@ -89,6 +104,7 @@ void ChallengeManager::ResumeChallengeMode(float extraTime) {
 void ChallengeManager::ReturnToNormalPlay() {
     isShowingResult = false;
     RestartLoop();
+    WindowQueue::Current().Close(*this);
 }
 
 AssetRef<StageData> ChallengeManager::GetCurrentStageData() const {

@@ -12,13 +12,16 @@ class FailedChallengePanel;
 class StageData;
 class SuggestStartChallengePanel;
 
-/// Starts and ends the challenges: four stages against the clock, played in place of the saved level.
+/// Starts and ends the challenges: four stages against the clock, played in place of the saved level. From its offer,
+/// or its start, until normal play goes on, a challenge stands as one window, and the others wait.
 class ChallengeManager : public QuarryUtilities::SingletonMonobehaviour<ChallengeManager> {
 public:
     void Describe(Fields& fields) override;
 
-    /// Offers the challenge.
+    /// Offers the challenge, once the windows before it have closed.
     void Init(AssetRef<ChallengeData> data);
+    /// Lets the windows that wait behind the offer open.
+    void DeclineOffer();
     void ShowMenu();
     /// Starts CurrentData after its ad; a video that grants nothing starts nothing.
     void StartChallengeMode();

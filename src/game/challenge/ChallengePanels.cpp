@@ -64,6 +64,11 @@ void SuggestStartChallengePanel::OnOk() {
     ChallengeManager::Instance()->StartChallengeMode();
 }
 
+void SuggestStartChallengePanel::OnNo() {
+    Deactivate();
+    ChallengeManager::Instance()->DeclineOffer();
+}
+
 void FailedChallengePanel::Describe(Fields& fields) {
     BaseChallengeScenePanel::Describe(fields);
     fields.Require("addTime", addTime);

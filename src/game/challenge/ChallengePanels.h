@@ -32,7 +32,7 @@ public:
 
 private:
     void OnOk() override;
-    void OnNo() override { Deactivate(); }
+    void OnNo() override;
 
     Ref<QuarryUtilities::AbstractUGUIText> targetTime;
     Ref<SceneObject> rewardAdMessage;

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/WindowQueue.h"
 #include "engine/ui/controls/Button.h"
 #include "framework/core/MainThreadActionContainer.h"
 #include "framework/core/MonoBehaviourExtensions.h"
@@ -128,11 +129,11 @@ int RacePanel::CheckRace(bool onEndLevel, Action<> onClose) {
         return Unchanged;
     }
     Interactable = false;
-    onEndLevelTmp = onEndLevel;
-    onCloseAction = std::move(onClose);
     switch (const LevelRace::Outcome outcome = race.Check(onEndLevel, Game().CurrentLevel()); outcome.kind) {
-    case LevelRace::Outcome::Started: return StartRace();
-    case LevelRace::Outcome::Ended: return EndRace(outcome.place);
+    case LevelRace::Outcome::Started:
+        ShowInTurn(onEndLevel, std::move(onClose), [this] { return Present(startPanel, startGoButton); });
+        return Started;
+    case LevelRace::Outcome::Ended: EndRace(outcome.place, onEndLevel, std::move(onClose)); return Ended;
     case LevelRace::Outcome::Measured:
         RefreshProgress(race.TimeProgress(), true);
         Interactable = true;
@@ -142,22 +143,26 @@ int RacePanel::CheckRace(bool onEndLevel, Action<> onClose) {
     return Unchanged;
 }
 
-int RacePanel::StartRace() {
-    StartRoutine(Present(startPanel, startGoButton));
-    return Started;
+void RacePanel::EndRace(int place, bool onEndLevel, Action<> onClose) {
+    if (place >= PrizeCount) {
+        ShowInTurn(onEndLevel, std::move(onClose), [this, place] {
+            ShowOnly(medalObj4_5, place - PrizeCount);
+            return Present(losePanel, loseButton);
+        });
+        return;
+    }
+    // Banked with the race's end, so that closing the game on the result loses nothing.
+    QuarryUtilities::MyUserDataManager::Instance()->BankCoin(race.Prize(place));
+    ShowInTurn(onEndLevel, std::move(onClose), [this, place] { return PresentWin(place); });
 }
 
-int RacePanel::EndRace(int place) {
-    if (place < PrizeCount) {
-        // Banked with the race's end, so that closing the game on the result loses nothing.
-        getNum = race.Prize(place);
-        QuarryUtilities::MyUserDataManager::Instance()->BankCoin(getNum);
-        StartRoutine(PresentWin(place));
-    } else {
-        ShowOnly(medalObj4_5, place - PrizeCount);
-        StartRoutine(Present(losePanel, loseButton));
-    }
-    return Ended;
+void RacePanel::ShowInTurn(bool onEndLevel, Action<> onClose, std::function<Routine()> present) {
+    WindowQueue::Current().Open(*this, [this, onEndLevel, onClose = std::move(onClose), present = std::move(present)] {
+        Interactable = false;
+        onEndLevelTmp = onEndLevel;
+        onCloseAction = onClose;
+        StartRoutine(present());
+    });
 }
 
 void RacePanel::SetActiveProgressUI(bool active) {
@@ -254,6 +259,7 @@ Routine RacePanel::Present(Ref<SceneObject> panel, Ref<Button> button) {
 }
 
 Routine RacePanel::PresentWin(int place) {
+    getNum = race.Prize(place);
     LanguageTranslater::Instance()->Write(*winPlaceText, PlaceText(place));
     winCoinText->SetText(fmt::format("+{}", getNum));
     ShowOnly(winTrophies, place);
@@ -284,7 +290,8 @@ void RacePanel::ButtonOnClick(int idx) {
     switch (idx) {
     case CloseDescription:
         tapGuard->SetActive(false);
-        Close(false);
+        HidePanel();
+        Interactable = true;
         break;
     case Go: Close(true); break;
     case AcceptLoss: Close(onEndLevelTmp); break;
@@ -305,11 +312,12 @@ void RacePanel::PayPrize() {
 }
 
 void RacePanel::Close(bool tellsCaller) {
+    // Taken first, since the window that opens next may be another of the race's.
+    const Action<> closed = tellsCaller ? std::exchange(onCloseAction, nullptr) : nullptr;
     HidePanel();
     Interactable = true;
-    if (tellsCaller) {
-        QuarryUtilities::ActionExtentions::SafeInvoke(std::exchange(onCloseAction, nullptr));
-    }
+    WindowQueue::Current().Close(*this);
+    QuarryUtilities::ActionExtentions::SafeInvoke(closed);
 }
 
 void RacePanel::HidePanel() {

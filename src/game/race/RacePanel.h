@@ -16,7 +16,8 @@ namespace QuarryUtilities {
 class AbstractUGUIText;
 }
 
-/// Shows the race: its gauge on the title, its standings, and the panels with which a race starts and ends.
+/// Shows the race: its gauge on the title, its standings, and the panels with which a race starts and ends, each of
+/// which waits its turn among the windows.
 class RacePanel : public RoverAvizuv::SingletonMonoBehaviour<RacePanel> {
 public:
     static constexpr int RivalCount = LevelRace::RivalCount;
@@ -34,7 +35,8 @@ public:
     void Describe(Fields& fields) override;
     void Update() override;
 
-    /// Starts or ends a race if one is due, and shows its panel. After a level, `onClose` runs when that panel closes.
+    /// Starts or ends a race if one is due, and shows its panel when no other window stands. After a level, `onClose`
+    /// runs when that panel closes.
     int CheckRace(bool onEndLevel, Action<> onClose);
     /// The gauge only shows while a race runs.
     void SetActiveProgressUI(bool active);
@@ -59,8 +61,9 @@ private:
     void WriteTexts();
     void ShowRacer(int racer, int rank, int steps, bool immediate);
 
-    int StartRace();
-    int EndRace(int place);
+    void EndRace(int place, bool onEndLevel, Action<> onClose);
+    /// Presents a panel once the windows before it have closed, for the check that called for it.
+    void ShowInTurn(bool onEndLevel, Action<> onClose, std::function<Routine()> present);
     Routine Open(Ref<SceneObject> panel);
     Routine Present(Ref<SceneObject> panel, Ref<Button> button);
     Routine PresentWin(int place);

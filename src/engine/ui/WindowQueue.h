@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Ref.h"
+
+#include <deque>
+
+namespace Cordial {
+
+/// Lets the windows that open of themselves, such as a prompt, a result or an offer, stand one at a time: one that is
+/// asked for while another stands opens once that one has closed, and they open in the order asked. A window stands
+/// until its owner closes it, or is destroyed.
+class WindowQueue {
+public:
+    WindowQueue();
+
+    static WindowQueue& Current();
+
+    /// Calls `open` now when no window stands or waits, else once those asked for before it have closed.
+    void Open(const Object& owner, Action<> open);
+    /// Ends the owner's earliest window: one that stands makes way for the next, and one that waits is never opened.
+    void Close(const Object& owner);
+    /// Whether a window of the owner stands or waits.
+    bool Has(const Object& owner) const;
+
+private:
+    struct Request {
+        Ref<const Object> owner;
+        Action<> open;
+    };
+
+    void CloseFirst();
+    void OpenNext();
+
+    std::deque<Request> requests;  ///< The first stands once it is open.
+    bool isFirstOpen = false;
+    bool isOpening = false;
+};
+
+}  // namespace Cordial

@@ -1,0 +1,59 @@
+#include "engine/ui/WindowQueue.h"
+#include "support/EngineTest.h"
+
+namespace Cordial {
+namespace {
+
+using testing::ElementsAre;
+
+class WindowQueueTest : public EngineTest {
+protected:
+    /// Asks for a window that notes its opening.
+    void Ask(const Object& owner, std::string name) {
+        WindowQueue::Current().Open(owner, [this, name] { opened.push_back(name); });
+    }
+
+    std::vector<std::string> opened;
+};
+
+TEST_F(WindowQueueTest, AWindowOpensWhenTheOnesAskedForBeforeItHaveClosed) {
+    WindowQueue& windows = WindowQueue::Current();
+    const Object prompt;
+    const Object result;
+    Ask(prompt, "prompt");
+    Ask(result, "result");
+    Ask(prompt, "second prompt");
+    EXPECT_THAT(opened, ElementsAre("prompt"));
+    EXPECT_TRUE(windows.Has(result));
+
+    windows.Close(result);  // Withdrawn before its turn.
+    EXPECT_FALSE(windows.Has(result));
+    windows.Close(prompt);
+    EXPECT_THAT(opened, ElementsAre("prompt", "second prompt"));
+    windows.Close(prompt);
+    EXPECT_FALSE(windows.Has(prompt));
+    Ask(result, "result");
+    EXPECT_THAT(opened, ElementsAre("prompt", "second prompt", "result"));
+}
+
+TEST_F(WindowQueueTest, OneThatClosesAtOnceFailsToOpenOrLosesItsOwnerHoldsNoOneBack) {
+    WindowQueue& windows = WindowQueue::Current();
+    const Object steady;
+    auto gone = std::make_unique<Object>();
+    auto never = std::make_unique<Object>();
+    windows.Open(steady, [&] { windows.Close(steady); });
+    windows.Open(steady, [] { throw std::runtime_error("no panel"); });
+    Ask(*gone, "gone");
+    Ask(*never, "never");
+    Ask(steady, "after");
+    EXPECT_THAT(opened, ElementsAre("gone"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("no panel")));
+
+    gone.reset();
+    never.reset();
+    Tick();
+    EXPECT_THAT(opened, ElementsAre("gone", "after"));
+}
+
+}  // namespace
+}  // namespace Cordial
