@@ -58,6 +58,14 @@ public:
         }
     }
 
+    /// A folder's names are its data, and some file systems cannot sync a folder at all (EINVAL): there the rename
+    /// reaches the disk in the file system's own time.
+    void SyncFolder() const {
+        if (fsync(descriptor) != 0 && errno != EINVAL) {
+            Fail("sync", path);
+        }
+    }
+
 private:
     const Path& path;
     int descriptor;
@@ -79,6 +87,10 @@ void Files::Append(const Path& file, std::string_view bytes) {
 
 void Files::Sync(const Path& file) {
     OpenFile(file, O_WRONLY).Sync();
+}
+
+void Files::SyncFolder(const Path& folder) {
+    OpenFile(folder, O_RDONLY | O_DIRECTORY).SyncFolder();
 }
 
 void Files::Rename(const Path& from, const Path& to) {
@@ -125,6 +137,7 @@ void Files::Replace(const Path& file, std::string_view bytes) {
     Write(draft, bytes);
     Sync(draft);
     Rename(draft, file);
+    SyncFolder(file.parent_path());
 }
 
 Path Files::MoveAside(const Path& file) {

@@ -28,6 +28,8 @@ public:
     virtual void Write(const Path& file, std::string_view bytes);
     virtual void Append(const Path& file, std::string_view bytes);
     virtual void Sync(const Path& file);
+    /// Puts the folder's own list of names on the disk, so that a rename in it outlasts a power cut.
+    virtual void SyncFolder(const Path& folder);
     virtual void Rename(const Path& from, const Path& to);
     /// Removes a file or a whole folder, if it is there.
     virtual void Remove(const Path& path);
@@ -43,6 +45,8 @@ public:
     /// Returns when every file handed to Replace is written, or could not be, which is then logged. These files write
     /// at once, so there is never anything to wait for.
     virtual void Settle() {}
+    /// Tries once more every file that could not be written, then settles: for when the process may end unwarned.
+    virtual void Flush() { Settle(); }
     /// Keeps an unreadable file under a name that is not taken yet, and returns that name.
     Path MoveAside(const Path& file);
 };

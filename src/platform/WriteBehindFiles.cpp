@@ -17,19 +17,13 @@ WriteBehindFiles::WriteBehindFiles(std::shared_ptr<Files> disk)
     : disk(std::move(disk)), writer([this] { WriteQueue(); }) {}
 
 WriteBehindFiles::~WriteBehindFiles() {
+    Flush();
     {
         const Lock lock(mutex);
-        for (auto& [file, draft] : drafts) {
-            if (draft.isFailed) {
-                draft.isFailed = false;
-                Enqueue(file, draft);
-            }
-        }
         isClosing = true;
     }
     changed.notify_all();
     writer.join();
-    Settle();
 }
 
 std::optional<std::string> WriteBehindFiles::Read(const Path& file) {
@@ -58,6 +52,14 @@ void WriteBehindFiles::Append(const Path& file, std::string_view bytes) {
 void WriteBehindFiles::Sync(const Path& file) {
     WaitForFile(file);
     disk->Sync(file);
+}
+
+void WriteBehindFiles::SyncFolder(const Path& folder) {
+    {
+        Lock lock(mutex);
+        WaitFor(lock, [&](const Path& file) { return IsWithin(file, folder); });
+    }
+    disk->SyncFolder(folder);
 }
 
 void WriteBehindFiles::Rename(const Path& from, const Path& to) {
@@ -131,6 +133,20 @@ void WriteBehindFiles::Settle() {
     for (const std::string& failure : reported) {
         Log::Error("Files: {}; the newest bytes wait for the next try", failure);
     }
+}
+
+void WriteBehindFiles::Flush() {
+    {
+        const Lock lock(mutex);
+        for (auto& [file, draft] : drafts) {
+            if (draft.isFailed) {
+                draft.isFailed = false;
+                Enqueue(file, draft);
+            }
+        }
+    }
+    changed.notify_all();
+    Settle();
 }
 
 void WriteBehindFiles::WriteQueue() {

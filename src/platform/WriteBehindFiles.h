@@ -19,11 +19,10 @@ namespace Cordial::Platform {
 /// came to it is written once, with its newest bytes. Any other operation on a file waits for the writing of it first.
 ///
 /// A file that could not be written keeps its newest bytes here: they are tried again with the file's next
-/// replacement, and when this closes. The failure is logged by the next Settle.
+/// replacement, at a Flush and when this closes. The failure is logged by the next Settle.
 class WriteBehindFiles final : public Files {
 public:
     explicit WriteBehindFiles(std::shared_ptr<Files> disk);
-    /// Tries what could not be written once more, writes the rest and then settles.
     ~WriteBehindFiles() override;
     WriteBehindFiles(const WriteBehindFiles&) = delete;
     WriteBehindFiles& operator=(const WriteBehindFiles&) = delete;
@@ -32,6 +31,7 @@ public:
     void Write(const Path& file, std::string_view bytes) override;
     void Append(const Path& file, std::string_view bytes) override;
     void Sync(const Path& file) override;
+    void SyncFolder(const Path& folder) override;
     void Rename(const Path& from, const Path& to) override;
     void Remove(const Path& path) override;
     void CreateFolder(const Path& folder) override;
@@ -40,6 +40,7 @@ public:
 
     void Replace(const Path& file, std::string_view bytes) override;
     void Settle() override;
+    void Flush() override;
 
 private:
     /// The newest bytes of a file that is not on the disk yet.
@@ -47,7 +48,7 @@ private:
         std::string bytes;
         std::uint64_t version = 0;
         bool isQueued = false;
-        bool isFailed = false;  ///< Waits for the next replacement, or the close.
+        bool isFailed = false;  ///< Waits for the next replacement, or a flush.
     };
     using Lock = std::unique_lock<std::mutex>;
 

@@ -2,6 +2,8 @@
 #include "support/EngineTest.h"
 
 #include <atomic>
+#include <mutex>
+#include <utility>
 
 namespace Cordial::Platform {
 namespace {
@@ -10,7 +12,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// The disk, which the test can hold up and make fail. Its writes are counted.
+/// The disk, which the test can hold up and make fail. Its writes are counted, and its renames and folder syncs
+/// listed in their order.
 class SlowDisk : public Files {
 public:
     void Write(const Path& file, std::string_view bytes) override {
@@ -22,9 +25,33 @@ public:
         ++writes;
     }
 
+    void Rename(const Path& from, const Path& to) override {
+        Files::Rename(from, to);
+        Note(fmt::format("rename {} {}", from.filename().string(), to.filename().string()));
+    }
+
+    void SyncFolder(const Path& folder) override {
+        Files::SyncFolder(folder);
+        Note("sync " + folder.filename().string());
+    }
+
+    std::vector<std::string> TakeJournal() {
+        const std::lock_guard hold(journalGate);
+        return std::exchange(journal, {});
+    }
+
     std::mutex gate;  ///< Held, it stops the writing thread at its next file.
     std::atomic<bool> isFailing = false;
     std::atomic<int> writes = 0;
+
+private:
+    void Note(std::string step) {
+        const std::lock_guard hold(journalGate);
+        journal.push_back(std::move(step));
+    }
+
+    std::mutex journalGate;
+    std::vector<std::string> journal;
 };
 
 class WriteBehindFilesTest : public testing::Test {
@@ -78,6 +105,33 @@ TEST_F(WriteBehindFilesTest, AFileThatCouldNotBeWrittenIsReportedKeptAndTriedAga
     files.reset();
     EXPECT_EQ(OnDisk("a"), "new");
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+TEST_F(WriteBehindFilesTest, AFlushTriesAgainWhatCouldNotBeWrittenAndWaitsForIt) {
+    files->Replace(FileOf("a"), "old");
+    disk->isFailing = true;
+    files->Replace(FileOf("a"), "new");
+    files->Replace(FileOf("b"), "newest");
+    files->Settle();
+    EXPECT_THAT(log.TakeErrors(), testing::SizeIs(2));
+
+    files->Flush();
+    EXPECT_THAT(log.TakeErrors(), testing::SizeIs(2));
+    disk->isFailing = false;
+    files->Flush();
+    EXPECT_EQ(OnDisk("a"), "new");
+    EXPECT_EQ(OnDisk("b"), "newest");
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+}
+
+TEST_F(WriteBehindFilesTest, AReplacementSyncsItsFolderAfterTheRename) {
+    disk->Replace(FileOf("a"), "plain");
+    EXPECT_THAT(disk->TakeJournal(), ElementsAre("rename a.tmp a", "sync saves"));
+    files->Replace(FileOf("b"), "behind");
+    files->Settle();
+    EXPECT_THAT(disk->TakeJournal(), ElementsAre("rename b.tmp b", "sync saves"));
+    EXPECT_EQ(OnDisk("a"), "plain");
+    EXPECT_EQ(OnDisk("b"), "behind");
 }
 
 TEST_F(WriteBehindFilesTest, WhatElseIsDoneToAFileWaitsForItAndOutdatesWhatCouldNotBeWritten) {

@@ -4,6 +4,16 @@ namespace Cordial {
 namespace {
 
 using Hardship = GameTest;
+using Saves = std::map<Platform::Path, std::string>;
+
+Saves SavesIn(const Platform::Path& folder) {
+    Platform::Files files;
+    Saves saves;
+    for (const Platform::Path& file : files.List(folder)) {
+        saves[file] = Present(files.Read(file));
+    }
+    return saves;
+}
 
 class RemoteValuesOf : public GameTest, public testing::WithParamInterface<const char*> {};
 
@@ -34,10 +44,7 @@ TEST_F(Hardship, ADamagedSaveFileCostsNothingButItself) {
     Play("advance; solve; advance");
     const auto coins = Number("coins");
     driver.reset();
-    std::map<Platform::Path, std::string> saves;
-    for (const Platform::Path& file : files.List(dataFolder.Location())) {
-        saves[file] = Present(files.Read(file));
-    }
+    const Saves saves = SavesIn(dataFolder.Location());
 
     for (const auto& [victim, whole] : saves) {
         const std::optional<std::string> damages[] = {whole.substr(0, whole.size() / 2),
@@ -63,13 +70,25 @@ TEST_F(Hardship, ADamagedSaveFileCostsNothingButItself) {
     }
 }
 
-TEST_F(Hardship, AFullDiskIsReportedAndPlayGoesOn) {
-    struct FullDisk : Platform::Files {
-        void Write(const Platform::Path& file, std::string_view) override {
+/// A disk with no room while it is full.
+struct FullDisk : Platform::Files {
+    void Write(const Platform::Path& file, std::string_view bytes) override {
+        if (isFull) {
             throw Platform::FileError("no room for " + file.string());
         }
-        void Append(const Platform::Path& file, std::string_view bytes) override { Write(file, bytes); }
-    };
+        Files::Write(file, bytes);
+    }
+    void Append(const Platform::Path& file, std::string_view bytes) override {
+        if (isFull) {
+            throw Platform::FileError("no room for " + file.string());
+        }
+        Files::Append(file, bytes);
+    }
+
+    std::atomic<bool> isFull = true;
+};
+
+TEST_F(Hardship, AFullDiskIsReportedAndPlayGoesOn) {
     Launch({.level = 4});
     Play("advance");
     Launch({.prepare = [] { Runtime::Host().files = std::make_shared<FullDisk>(); }});
@@ -82,6 +101,32 @@ TEST_F(Hardship, AFullDiskIsReportedAndPlayGoesOn) {
     Launch();
     Play("advance");
     EXPECT_EQ(Number("level"), 4);
+}
+
+TEST_F(Hardship, ASuspendWritesWhatAFullDiskHeldBack) {
+    const auto disk = std::make_shared<FullDisk>();
+    disk->isFull = false;
+    Launch({.level = 4, .prepare = [disk] { Runtime::Host().files = disk; }});
+    Play("advance");
+    disk->isFull = true;
+    Play("solve; advance");
+    disk->isFull = false;
+    Play("suspend 60");
+    // The system ends the suspended game without a word: what is on the disk now is all that is left.
+    const Saves saves = SavesIn(dataFolder.Location());
+    driver.reset();
+    Platform::Files files;
+    files.Remove(dataFolder.Location());
+    for (const auto& [file, bytes] : saves) {
+        files.CreateFolder(file.parent_path());
+        files.Write(file, bytes);
+    }
+    EXPECT_THAT(log.TakeErrors(),
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("no room"))));
+
+    Launch();
+    Play("advance");
+    EXPECT_EQ(Number("level"), 5);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ void Runtime::SetSuspended(bool suspended) {
     }
     Get<Scene>().ForEachActiveComponent([suspended](Component& component) { component.OnPause(suspended); });
     if (suspended) {
-        host.files->Settle();  // A suspended game may be ended without a word.
+        host.files->Flush();  // A suspended game may be ended without a word.
     }
 }
 
