@@ -188,8 +188,14 @@ Json Driver::State() const {
     state.Merge(PuzzleState());
     Json buttons = Json::Array();
     for (const ReachableButton& button : UiSystem::Current().Stack().ReachableButtons()) {
-        buttons.Add(Json::Object{
-            {"name", button.name}, {"at", ToJson(glm::round(button.point))}, {"enabled", button.isEnabled}});
+        Json labels = Json::Array();
+        for (const ButtonLabel& label : button.labels) {
+            labels.Add(Json::Object{{"text", label.text}, {"lines", label.lineCount}});
+        }
+        buttons.Add(Json::Object{{"name", button.name},
+                                 {"at", ToJson(glm::round(button.point))},
+                                 {"enabled", button.isEnabled},
+                                 {"labels", labels}});
     }
     return state.Set("buttons", buttons).Set("texts", ToJson(UiSystem::Current().Stack().ReadableTexts()));
 }

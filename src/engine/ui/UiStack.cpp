@@ -6,6 +6,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/paint/Painter.h"
 
+#include <map>
+
 namespace Cordial {
 namespace {
 
@@ -68,7 +70,7 @@ Graphic* UiStack::HitTest(Vec2 pixel) const {
 
 std::vector<ReachableButton> UiStack::ReachableButtons() const {
     std::vector<ReachableButton> buttons;
-    std::set<const SceneObject*> found;
+    std::map<const SceneObject*, std::size_t> found;
     for (const Layer& layer : layers) {
         const SceneObject* target = PointerRouter::PressTarget(&layer.graphic->Owner());
         const auto* handler = target ? target->GetComponent<ClickHandler>() : nullptr;
@@ -76,8 +78,20 @@ std::vector<ReachableButton> UiStack::ReachableButtons() const {
             continue;
         }
         if (const std::optional<Vec2> point = PointThatReaches(layer, *target)) {
-            found.insert(target);
+            found.emplace(target, buttons.size());
             buttons.push_back({target->name, *point, handler->AcceptsClicks()});
+        }
+    }
+    for (const Layer& layer : layers) {
+        const auto* text = dynamic_cast<const Text*>(layer.graphic);
+        if (!text || layer.Alpha() < LeastReadableAlpha || text->Layout().glyphs.empty()) {
+            continue;
+        }
+        for (const SceneObject* above = text->Owner().Parent(); above; above = above->Parent()) {
+            if (const auto button = found.find(above); button != found.end()) {
+                buttons[button->second].labels.push_back({text->PlainText(), text->Layout().lineCount});
+                break;
+            }
         }
     }
     return buttons;

@@ -12,11 +12,19 @@ class Canvas;
 class GlyphAtlas;
 class Graphic;
 
+/// A readable text on a button, as it is laid out now.
+struct ButtonLabel {
+    std::string text;  ///< Without tags.
+    int lineCount = 0;
+};
+
 /// Something that a finger can click right now.
 struct ReachableButton {
     std::string name;  ///< Of its object.
     Vec2 point{};      ///< A pixel at which a tap reaches it.
     bool isEnabled = true;
+    /// The readable texts below it, back to front; a text that is itself the button, such as one with links, is none.
+    std::vector<ButtonLabel> labels;
 };
 
 /// Every shown graphic at one moment, back to front: what drawing, hit tests and queries all go by.

@@ -197,6 +197,22 @@ TEST_F(UiTest, QueriesLeaveOutWhatIsCoveredClippedOrFaded) {
     EXPECT_THAT(UiSystem::Current().Stack().ReadableTexts(), ElementsAre("dimmed"));
 }
 
+TEST_F(UiTest, AButtonsLabelsAreTheTextsBelowItWithTheLinesTheyTake) {
+    Show(R"({"name": "Go", "extends": "Templates/UI/GreenButton", "RectTransform": {"position": [0, 300]},
+             "children": [{"name": "Face", "children": [{"name": "Label", "Text": {"text": "<color=#FF0000>go</color> on"}}]}]},
+            {"name": "Wordy", "extends": "Templates/UI/TextButton",
+             "children": [{"name": "Label", "Text": {"text": "far too many words here", "wrap": true}}]},
+            {"name": "Linked", "RectTransform": {"position": [0, -300], "size": [400, 200]}, "Button": {},
+             "Text": {"text": "a text that is its own button", "raycastTarget": true}})");
+    std::vector<std::string> labels;
+    for (const ReachableButton& button : UiSystem::Current().Stack().ReachableButtons()) {
+        for (const ButtonLabel& label : button.labels) {
+            labels.push_back(fmt::format("{}: {} in {}", button.name, label.text, label.lineCount));
+        }
+    }
+    EXPECT_THAT(labels, ElementsAre("Go: go on in 1", "Wordy: far too many words here in 2"));
+}
+
 TEST_F(UiTest, NestedLayoutsSettleInOneTickAndLeaveAnimatedChildrenAlone) {
     Show(R"({"name": "Card", "RectTransform": {"anchor": "top", "size": [440, 0]}, "SizeFitter": {"height": true},
              "ColumnLayout": {"padding": 20, "spacing": 10, "stretch": true}, "children": [

@@ -1,0 +1,112 @@
+#include "engine/assets/Preferences.h"
+#include "engine/ui/UiStack.h"
+#include "engine/ui/UiSystem.h"
+#include "game/challenge/ChallengeTimer.h"
+#include "support/GameTest.h"
+
+#include <set>
+
+namespace Cordial {
+namespace {
+
+using Shape = std::pair<int, int>;
+
+/// Walks through every screen in one language on one shape of screen, and looks at each button's words on the way.
+class ButtonLabels : public GameTest, public testing::WithParamInterface<std::tuple<const char*, Shape>> {
+protected:
+    void Visit(std::string_view tuning, DriverOptions options = {}) {
+        options.game.locale = std::get<0>(GetParam());
+        std::tie(options.game.width, options.game.height) = std::get<1>(GetParam());
+        LaunchTuned(tuning, std::move(options));
+        driver->ticked.AddListener([this] { Look(); });
+    }
+
+    void Look() {
+        for (const ReachableButton& button : UiSystem::Current().Stack().ReachableButtons()) {
+            seen.insert(button.name);
+            for (const ButtonLabel& label : button.labels) {
+                if (label.lineCount != 1) {
+                    wrapped.insert(fmt::format("{}: \"{}\" in {} lines", button.name, label.text, label.lineCount));
+                }
+            }
+        }
+    }
+
+    void Tap(const std::string& button) {
+        Await(button);
+        Play("press " + button);
+    }
+
+    void Await(const std::string& button) {
+        driver->WaitUntil([&] { return CanPress(button); }, 20, button);
+    }
+
+    /// Takes whatever the end of a level offers, and then the next level.
+    void ToNextLevel() {
+        for (int second = 0; second < 60 && Text("gameState") != "Ready"; ++second) {
+            for (const char* button : {"Decline", "Claim", "Spin", "Collect", "Next"}) {
+                if (CanPress(button)) {
+                    driver->Press(button);
+                    break;
+                }
+            }
+            Play("wait 1");
+        }
+    }
+
+    std::set<std::string> seen;
+    std::set<std::string> wrapped;
+};
+
+TEST_P(ButtonLabels, StayOnOneLineOnEveryScreen) {
+    Visit("{}", {.level = 9, .coins = 5000, .stage = "022-watchful-mouse"});
+    Play("advance; wait 3; press Skins; wait 0.5; press Tab1; wait 0.5; press Tab2; wait 0.5; press Back; wait 1");
+    Play("press Puzzles; wait 0.5; press Category1; wait 0.5; press Back; wait 0.5; press Back; wait 0.5");
+    Play("press Settings; wait 0.5; press CloseSettings; wait 0.5; press Challenges; wait 1; press Back; wait 1");
+    Play("advance; blunder; wait 6; press Restart; advance; solve");
+
+    Visit(R"({"display_normal_rulet": true, "is_spin_after_ad": true})",
+          {.level = 4, .prepare = [] { Preferences::Current().SetInt("StageClearPoint", 99); }});
+    Play("advance; solve");
+    Await("Spin");
+    Play("wait 1.5");
+    ToNextLevel();
+
+    Visit("{}", {.level = 8});
+    Play("advance; solve; wait 6; press Next; wait 5");
+    if (CanPress("CloseAd")) {
+        Play("press CloseAd; wait 1");
+    }
+    Tap("StartChallenge");
+    Play("wait 2.1; press CloseAd; wait 0.5; advance");
+    Play(fmt::format("wait {}", ChallengeTimer::Instance()->timer + 4));
+    Tap("Decline");
+    Play("wait 3; advance; press Challenges; wait 1; press Challenge1; wait 2.1; press CloseAd; wait 0.5");
+    Play("advance; solve; advance; solve; advance; solve; advance; solve; wait 4");
+    Tap("Collect");
+
+    Visit("{}", {.level = 12});
+    Play("advance; solve");
+    ToNextLevel();
+    Play("advance; press RaceGauge; wait 1");
+
+    for (const char* button : {"Skins", "Tab2", "Category1", "Sound", "Challenge2", "Retry", "Restart", "Skip", "Next",
+                               "Spin", "WatchForPrize", "StartChallenge", "AddTime", "Collect", "JoinRace"}) {
+        EXPECT_TRUE(seen.contains(button)) << button;
+    }
+    EXPECT_THAT(wrapped, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, ButtonLabels,
+                         testing::Combine(testing::Values("en-US", "zh-CN", "ja-JP"),
+                                          testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024})),
+                         [](const auto& info) {
+                             const Shape shape = std::get<1>(info.param);
+                             std::string name =
+                                 fmt::format("{}_{}x{}", std::get<0>(info.param), shape.first, shape.second);
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace Cordial
