@@ -70,6 +70,10 @@ void RoutineScheduler::Clear() {
     std::exchange(routines, {}).clear();
 }
 
+bool RoutineScheduler::IsStepping(const RoutineHandle& handle) const {
+    return stepping && handle.running.lock().get() == stepping;
+}
+
 void RoutineScheduler::Run(Phase phase) {
     std::erase_if(routines, [](const auto& running) { return running->isOver; });
     ++passes;
@@ -95,7 +99,9 @@ void RoutineScheduler::Run(Phase phase) {
 void RoutineScheduler::Step(RunningRoutine& running) {
     bool goesOn = false;
     running.isStepping = true;
+    const RunningRoutine* const outer = std::exchange(stepping, &running);
     Guarded(running.owner, [&] { goesOn = running.routine.Step(running.isOver); });
+    stepping = outer;
     running.isStepping = false;
 
     if (goesOn && !running.isOver) {

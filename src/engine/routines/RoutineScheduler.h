@@ -16,12 +16,15 @@ public:
     /// Runs the first step.
     void Begin(const RoutineHandle& handle);
     void Clear();
+    /// Whether its step runs now; of a routine that starts another, only the one started.
+    bool IsStepping(const RoutineHandle& handle) const;
 
 private:
     void Run(Phase phase);
     void Step(RunningRoutine& running);
 
     std::vector<std::shared_ptr<RunningRoutine>> routines;
+    const RunningRoutine* stepping = nullptr;
     std::int64_t passes = 0;
 };
 

@@ -57,6 +57,17 @@ void Component::StopAllRoutines() {
     }
 }
 
+void Component::StopOtherRoutines() {
+    const auto& scheduler = Runtime::Get<RoutineScheduler>();
+    for (const RoutineHandle& handle : std::exchange(routines, {})) {
+        if (scheduler.IsStepping(handle)) {
+            routines.push_back(handle);
+        } else {
+            handle.Stop();
+        }
+    }
+}
+
 void Component::Refresh() {
     const auto isPresent = [this] { return !isEnding && owner->IsActiveInHierarchy(); };
     if (isPresent() && !isAwake) {

@@ -57,6 +57,8 @@ public:
     /// Runs the first step at once. The routine ends when this component is disabled, deactivated or destroyed.
     RoutineHandle StartRoutine(Routine routine);
     void StopAllRoutines();
+    /// All but the routine whose step calls it, which goes on.
+    void StopOtherRoutines();
 
     template <class T>
     T* GetComponent() const {

@@ -4,10 +4,13 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/gimmicks/mice/Mouse.h"
 #include "game/stage/MyRope.h"
 #include "game/stage/NoBatteryObject.h"
 #include "game/stage/Plug.h"
 #include "game/stage/PlugSocket.h"
+#include "game/stage/StageData.h"
+#include "game/stage/StageGenerator.h"
 #include "utility/feedback/MyVibrationManager.h"
 #include "utility/feedback/ParticleManager.h"
 #include "utility/input/SwipeGetter.h"
@@ -128,12 +131,19 @@ void PlayerController::OnTouchEnd() {
 void PlayerController::PlugIn(Plug& plug, PlugSocket& socket) {
     OnPlugIn.Invoke(plug);
     socket.PlugIn(&plug);
-    if (IsFoundMouse) {
+    if (IsFoundMouse()) {
         plug.OnDisconnected.Invoke();
         return;
     }
     ParticleManager::Instance()->PlayOneShot("FitEff", socket.Owner().Position() + Axis::Up);
     MyVibrationManager::Instance().Vibrate(VibrationType::ImpactLight);
+}
+
+bool PlayerController::IsFoundMouse() {
+    return std::ranges::any_of(StageGenerator::Instance()->CurrentStage->OtherObjects, [](const StageObject* prop) {
+        const auto* mouse = dynamic_cast<const Mouse*>(prop);
+        return mouse && mouse->State() == MouseState::Hunting;
+    });
 }
 
 }  // namespace Cordial

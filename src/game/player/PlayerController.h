@@ -20,10 +20,9 @@ public:
 
     Ref<Plug> draggingPlug;  ///< The one picked up last, also after the drag.
     bool isDraging = false;
-    Vec3 offset{0, 1.5f, 2};    ///< From the floor under the finger to the held plug, so that the finger hides nothing.
-    Event<Plug&> OnPlugIn;      ///< Just before a dropped plug goes in.
-    bool IsFoundMouse = false;  ///< A mouse saw the plug go in, which then gives no power.
-    bool GotPuzzle = false;     ///< A puzzle piece was taken on this stage.
+    Vec3 offset{0, 1.5f, 2};  ///< From the floor under the finger to the held plug, so that the finger hides nothing.
+    Event<Plug&> OnPlugIn;    ///< Just before a dropped plug goes in.
+    bool GotPuzzle = false;   ///< A puzzle piece was taken on this stage.
 
 private:
     void OnTouchStart();
@@ -31,6 +30,8 @@ private:
     void OnTouchEnd();
     Ray FingerRay() const;
     void PlugIn(Plug& plug, PlugSocket& socket);
+    /// A mouse of the standing stage has found a cable, and no plug gives power until it bites.
+    static bool IsFoundMouse();
 
     Ref<Camera> mainCamera;
 };

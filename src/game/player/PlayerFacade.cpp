@@ -14,7 +14,6 @@ void PlayerFacade::Init() {
     Controller->OnPlugIn.RemoveAllListeners();
     Controller->draggingPlug = nullptr;
     Controller->isDraging = false;
-    Controller->IsFoundMouse = false;
     Controller->GotPuzzle = false;
 }
 

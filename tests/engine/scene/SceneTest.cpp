@@ -286,6 +286,39 @@ TEST_F(SceneTest, ARoutineMayEndItselfItsSiblingsOrItsOwner) {
     }
 }
 
+/// Stops the other routines of its probe, at once or a tick later, and then counts ticks.
+Routine Outlast(Probe& probe, bool waitsFirst, int* count) {
+    if (waitsFirst) {
+        co_await NextFrame();
+    }
+    probe.StopOtherRoutines();
+    co_await Count(NextFrame(), count);
+}
+
+TEST_F(SceneTest, ARoutineMayStopItsSiblingsAndGoOn) {
+    struct Case {
+        bool waitsFirst;
+        bool isStartedBySibling;  ///< Which is stopped as well, though its step is still on.
+    };
+    for (const auto [waitsFirst, isStartedBySibling] : {Case{false, false}, {true, false}, {false, true}}) {
+        Restart();
+        Probe& probe = AddProbe("host");
+        int others = 0;
+        int outlasting = 0;
+        probe.StartRoutine(Count(NextFrame(), &others));
+        if (isStartedBySibling) {
+            const auto start = [&] { probe.StartRoutine(Outlast(probe, false, &outlasting)); };
+            probe.StartRoutine(After(Then(NextFrame(), start), [&] { ++others; }));
+        } else {
+            probe.StartRoutine(Outlast(probe, waitsFirst, &outlasting));
+        }
+        Tick(4);
+        const bool isLate = waitsFirst || isStartedBySibling;
+        EXPECT_EQ(others, isLate ? 1 : 0);
+        EXPECT_EQ(outlasting, isLate ? 3 : 4);
+    }
+}
+
 TEST_F(SceneTest, PreferencesSurviveARestartAndAGarbledFileIsKeptAside) {
     Preferences::Current().SetInt("Level", 4);
     Preferences::Current().SetFloat("Volume", 0.3f);

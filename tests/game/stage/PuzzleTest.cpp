@@ -173,7 +173,8 @@ TEST_F(PuzzleTest, APlugGoesNoFurtherThanItsCableReaches) {
 
 TEST_F(PuzzleTest, APhoneChargesDrainsAndChargesOnFromWhatItHasLeft) {
     Launch(StageText({Phone(-4), Phone(6)}, {Socket("Single", 0, -6)},
-                     R"(, "plugData": [{"PlugIndex": 0, "SocketIndex": 0}])"));
+                     R"(, "plugData": [{"PlugIndex": 0, "SocketIndex": 0}],
+                     "otherObjectData": [{"Obj": "Templates/Mice/Mouse", "Pos": [-12, 1, 2], "Rot": [0, 90, 0]}])"));
     const NoBatteryObject& phone = *stage->objects[0];
     EXPECT_TRUE(phone.IsConnecting);
     EXPECT_FALSE(stage->IsClear());
@@ -193,7 +194,7 @@ TEST_F(PuzzleTest, APhoneChargesDrainsAndChargesOnFromWhatItHasLeft) {
     driver->Wait(0.9f);
     EXPECT_EQ(ChargeOf(0), Charge::NoBattery);
 
-    Scene::Current().FindComponent<PlayerController>()->IsFoundMouse = true;
+    PlugOf(0).CanViewFromMouse = true;  // The mouse looks along the way of its cable to the socket.
     Drag(PlugOf(0), Outlet(0));
     EXPECT_TRUE(Outlet(0).IsConnecting);
     EXPECT_EQ(ChargeOf(0), Charge::NoBattery);

@@ -61,29 +61,29 @@ void Mouse::Describe(Fields& fields) {
 
 void Mouse::OnStageStart() {
     Player().OnPlugIn.AddListener(*this, [this](Plug& plug) { OnPlugIn(&plug); });
-    isDead = false;
+    state = MouseState::Watching;
 }
 
 void Mouse::OnCollisionEnter(const Collision& collision) {
-    if (collision.other.tag != TagName::Bullet || isDead) {
+    if (collision.other.tag != TagName::Bullet || state != MouseState::Watching) {
         return;
     }
-    GiveUp();
+    Die();
     MyEffector::Instance()->cameraShake->Shake();
     anim->CrossFade("Dead", 0);
     MyVibrationManager::Instance().Vibrate(VibrationType::ImpactHeavy);
 }
 
 void Mouse::OnCaught() {
-    GiveUp();
+    Die();
     anim->speed = KickingPace;
 }
 
-void Mouse::GiveUp() {
-    isDead = true;
-    fieldOfViewSprite->SetEnabled(false);
+void Mouse::Die() {
     // Once a cable is found no plug gives power, so only the bite can end the attempt.
-    if (!hasFoundCable) {
+    if (state == MouseState::Watching) {
+        state = MouseState::Dead;
+        fieldOfViewSprite->SetEnabled(false);
         StopAllRoutines();
     }
 }
@@ -114,95 +114,45 @@ bool Mouse::IsViewPlug(const Plug& plug, Vec3& target) const {
 }
 
 void Mouse::OnPlugIn(Plug* plug) {
-    if (!plug || isDead) {
+    if (!plug || state != MouseState::Watching) {
         return;
     }
-    if (plug->CanViewFromMouse && FindPlug(*plug, [this](Vec3 target) { OnCableFound(target); })) {
-        return;
+    if (plug->CanViewFromMouse) {
+        StartRoutine(Search(plug));
     }
-    FindFood([this](SceneObject& food) { OnFoodFound(food); });
-}
-
-bool Mouse::FindPlug(Plug& plug, const Action<Vec3>& onFound) {
-    if (Vec3 target{}; IsViewPlug(plug, target)) {
-        onFound(target);
-        return true;
+    // One that saw the cable at once has no mind for food.
+    if (state == MouseState::Watching) {
+        StartRoutine(Sniff());
     }
-    const AssetRef<StageData> stage = StageGenerator::Instance()->CurrentStage;
-    MonobehaviourExtentsions::While(*this, [this, watched = Ref(plug), onFound, stage, start = Time::Now()] {
-        if (!watched || stage->IsClear() || Time::Now() - start > WatchSeconds) {
-            return false;
-        }
-        Vec3 target{};
-        if (!IsViewPlug(*watched, target)) {
-            return true;
-        }
-        onFound(target);
-        watched->OnDisconnected.Invoke();
-        return false;
-    });
-    return false;
 }
 
-void Mouse::FindFood(Action<SceneObject&> onFound) {
-    MonobehaviourExtentsions::Delay(*this, SniffDelay, [this, onFound = std::move(onFound)] {
-        Log::Debug("ray");
-        const auto hit = Physics::SphereCast(Gaze(), SniffRadius, SniffRange, foodLayer);
-        if (!hit) {
-            Log::Debug("dont hit ray");
-        } else if (hit->object->tag == TagName::Wall) {
-            Log::Debug("hit wall");
-        } else {
-            onFound(*hit->object);
-        }
-    });
-}
-
-void Mouse::Startle() {
-    suprizeAnim->Owner().SetRotation(NoRotation);
-    suprizeAnim->CrossFade("suprise", 0);
-    fieldOfViewSprite->SetEnabled(false);
-}
-
-void Mouse::OnCableFound(Vec3 target) {
-    hasFoundCable = true;
-    if (!StageGenerator::Instance()->IsLeftBehind(Owner())) {
-        Player().IsFoundMouse = true;
+Routine Mouse::Search(Ref<Plug> plug) {
+    Vec3 target{};
+    const bool isSeenAtOnce = IsViewPlug(*plug, target);
+    if (!isSeenAtOnce) {
+        const AssetRef<StageData> stage = StageGenerator::Instance()->CurrentStage;
+        const float start = Time::Now();
+        do {
+            co_await NextFrame();
+            if (!plug || stage->IsClear() || Time::Now() - start > WatchSeconds) {
+                co_return;
+            }
+        } while (!IsViewPlug(*plug, target));
     }
-    StopAllRoutines();
+
+    state = MouseState::Hunting;
+    StopOtherRoutines();
     Startle();
-    MonobehaviourExtentsions::Delay(*this, StartledSeconds,
-                                    [this, target] { StartRoutine(GameOverAnimation(target)); });
-}
-
-void Mouse::OnFoodFound(SceneObject& food) {
-    Startle();
-    MonobehaviourExtentsions::Delay(*this, StartledSeconds, [this, meal = Ref(food)] {
-        if (meal) {
-            StartRoutine(MoveAtPosition(meal->Position(), true, moveSpeed, [this] {
-                Squeak();
-                eatEff->Play();
-            }));
-        }
-    });
-}
-
-Routine Mouse::MoveAtPosition(Vec3 target, bool isOffset, float speed, Action<> callback) {
-    // Whatever carried it so far must let go. A mouse of the stage before stays there, to go with it.
-    if (SceneObject& stage = MyGameManager::Instance()->Stage->Owner().Child(0); Owner().IsWithin(stage)) {
-        Owner().SetParent(&stage);
+    if (!isSeenAtOnce) {
+        plug->OnDisconnected.Invoke();  // A plug seen as it goes in gives no power in the first place.
     }
-    const Vec3 start = mouseTransform().Position();
-    const Vec3 end = isOffset ? target - NoseLength * Normalized(target - start) : target;
-    co_await Scurry(mouseTransform(), anim, end, glm::distance(start, end) / speed);
-    ActionExtentions::SafeInvoke(callback);
-}
+    co_await Seconds(StartledSeconds);
 
-Routine Mouse::GameOverAnimation(Vec3 ropePos) {
     if (const auto* turntable = GetComponentInParent<RotateBaseObject>()) {
         Owner().SetParent(turntable->Owner().Parent());
     }
-    co_await MoveAtPosition(ropePos, true, moveSpeed);
+    co_await MoveAtPosition(target, true, moveSpeed);
+
     anim->CrossFade("Attack", 0.1f);
     biteEffect->Play();
     Squeak();
@@ -211,6 +161,44 @@ Routine Mouse::GameOverAnimation(Vec3 ropePos) {
     if (!StageGenerator::Instance()->IsLeftBehind(Owner())) {
         MyGameManager::Instance()->OnGameOver();
     }
+}
+
+Routine Mouse::Sniff() {
+    co_await Seconds(SniffDelay);
+    Log::Debug("ray");
+    const auto hit = Physics::SphereCast(Gaze(), SniffRadius, SniffRange, foodLayer);
+    if (!hit) {
+        Log::Debug("dont hit ray");
+        co_return;
+    }
+    if (hit->object->tag == TagName::Wall) {
+        Log::Debug("hit wall");
+        co_return;
+    }
+    const Ref<SceneObject> meal = *hit->object;
+    Startle();
+    co_await Seconds(StartledSeconds);
+    if (meal) {
+        co_await MoveAtPosition(meal->Position(), true, moveSpeed);
+        Squeak();
+        eatEff->Play();
+    }
+}
+
+void Mouse::Startle() {
+    suprizeAnim->Owner().SetRotation(NoRotation);
+    suprizeAnim->CrossFade("suprise", 0);
+    fieldOfViewSprite->SetEnabled(false);
+}
+
+Routine Mouse::MoveAtPosition(Vec3 target, bool isOffset, float speed) {
+    // Whatever carried it so far must let go. A mouse of the stage before stays there, to go with it.
+    if (SceneObject& stage = MyGameManager::Instance()->Stage->Owner().Child(0); Owner().IsWithin(stage)) {
+        Owner().SetParent(&stage);
+    }
+    const Vec3 start = mouseTransform().Position();
+    const Vec3 end = isOffset ? target - NoseLength * Normalized(target - start) : target;
+    co_await Scurry(mouseTransform(), anim, end, glm::distance(start, end) / speed);
 }
 
 void RatAnimator::Describe(Fields& fields) {

@@ -11,6 +11,13 @@ class ParticleSystem;
 class Plug;
 class SpriteRenderer;
 
+/// How far a mouse has come, which is all that others go by.
+enum class MouseState {
+    Watching,  ///< It hears plug-ins, and looks for their cables and for food.
+    Hunting,   ///< It has found a cable, and nothing keeps it from biting now: no plug gives power.
+    Dead,      ///< Shot or caught while it was watching; it does nothing more.
+};
+
 /// Watches for cables that are plugged in, and loses the game by biting one. Food lures it away.
 class Mouse : public StageObject {
 public:
@@ -23,30 +30,28 @@ public:
     virtual void OnPlugIn(Plug* plug);
     /// From now on it only kicks its legs.
     void OnCaught();
+    MouseState State() const { return state; }
 
-    /// True when it sees the cable at once; otherwise it goes on watching for a while.
-    bool FindPlug(Plug& plug, const Action<Vec3>& onFound);
-    void FindFood(Action<SceneObject&> onFound);
     /// Only what stands straight ahead hides a cable, wherever in the cone that lies. `target` is the place to bite.
     bool IsViewPlug(const Plug& plug, Vec3& target) const;
     bool CanView(Vec3 point) const;
 
     /// With `isOffset` it stops with its nose at the target.
-    Routine MoveAtPosition(Vec3 target, bool isOffset, float speed, Action<> callback = {});
-    Routine GameOverAnimation(Vec3 ropePos);
+    Routine MoveAtPosition(Vec3 target, bool isOffset, float speed);
 
 protected:
     Ray Gaze() const;
 
     Ref<Animator> anim;
-    bool isDead = false;
-    bool hasFoundCable = false;  ///< Nothing keeps it from biting now.
 
 private:
-    void OnCableFound(Vec3 target);
-    void OnFoodFound(SceneObject& food);
+    /// Looks for the plug's cable for a while, and bites it once it sees it.
+    Routine Search(Ref<Plug> plug);
+    /// Looks for food a moment after a plug-in, and goes to eat what it finds.
+    Routine Sniff();
     void Startle();
-    void GiveUp();
+    /// Shot or caught.
+    void Die();
 
     Ref<Animator> suprizeAnim;
     LayerMask foodLayer{0};
@@ -54,6 +59,7 @@ private:
     Ref<SpriteRenderer> fieldOfViewSprite;
     Ref<ParticleSystem> eatEff;
     Ref<BaseEffect> biteEffect;
+    MouseState state = MouseState::Watching;
 };
 
 /// Lets other animation set the pace of a mouse's own.

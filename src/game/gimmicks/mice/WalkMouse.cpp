@@ -33,7 +33,7 @@ void WalkMouse::OnEnable() {
 }
 
 void WalkMouse::Update() {
-    if (isDead || hasFoundCable) {
+    if (State() != MouseState::Watching) {
         return;
     }
     if (!IsAtDoor()) {
