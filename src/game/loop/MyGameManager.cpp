@@ -289,6 +289,12 @@ bool MyGameManager::IsGameOver() {
     return isGameOver;
 }
 
+void MyGameManager::OnGameOver(const Component& cause) {
+    if (!Stage->Generator->IsLeftBehind(cause.Owner())) {
+        isGameOver = true;
+    }
+}
+
 bool MyGameManager::IsStageClear() {
     if (Stage->Generator->CurrentStage->IsClear()) {
         isStageClear = true;

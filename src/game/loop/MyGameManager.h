@@ -29,7 +29,9 @@ public:
     /// Asked after a clear: the next stage follows without the stage-clear screen.
     bool IsClearWithinLevel() const;
 
-    void OnGameOver() { isGameOver = true; }
+    /// Loses the attempt, unless the cause stands on the stage that the camera is panning away from: that one stands on
+    /// until the pan ends, and whatever goes on there cannot lose the stage ahead.
+    void OnGameOver(const Component& cause);
     void StageSkip();
     /// Cuts the attempt short, with every routine that runs on this manager, and begins one of the given level.
     void ChangeLevel(int level);

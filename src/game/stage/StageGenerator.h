@@ -51,7 +51,7 @@ public:
     /// The current stage stands ahead, and the camera is on its way there.
     bool IsPanning() const { return pan.has_value(); }
     SceneObject& CurrentStageParent() const { return *currentStageParent; }
-    /// The last stage stands on during the pan, and what still goes on there must not lose the current one.
+    /// On the last stage, which stands on while the camera pans away from it.
     bool IsLeftBehind(const SceneObject& object) const;
 
     AssetRef<Material> GetPhoneMaterial(int color) const { return phoneMaterials.at(color); }

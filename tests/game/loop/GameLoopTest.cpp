@@ -6,6 +6,7 @@
 #include "game/camera/EnvironmentSetting.h"
 #include "game/loop/MyGameManager.h"
 #include "game/skins/BackgroundReplicaSkin.h"
+#include "game/stage/Plug.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageGenerator.h"
 #include "support/GameTest.h"
@@ -76,17 +77,30 @@ TEST_F(GameLoop, WithoutTheLevelSystemEveryClearShowsTheClearScreen) {
 TEST_F(GameLoop, AClearWinsOverAGameOverInTheSameTick) {
     Launch();
     Play("advance; down 20 100; up");
-    Game().OnGameOver();
+    Game().OnGameOver(Game());
     Game().StageSkip();
     Play("wait 0.1");
     EXPECT_EQ(Text("gameState"), "StageClear");
     EXPECT_FALSE(IsActive("PraiseWord")) << "a skip earns no praise";
 }
 
+TEST_F(GameLoop, ALossRaisedOnTheStageThatThePanLeavesSparesTheStageAhead) {
+    Launch();
+    Play("advance; solve");
+    const Ref<Plug> leftBehind = Generator().CurrentStage->PlugList.at(0);
+    driver->WaitUntil([] { return Generator().IsPanning(); }, 5, "the pan");
+    Game().OnGameOver(*leftBehind);
+    Play("advance; down 20 100; up; wait 0.1");
+    EXPECT_EQ(Text("gameState"), "InGame");
+
+    Game().OnGameOver(*Generator().CurrentStage->PlugList.at(0));
+    Play("until gameState GameOver 1");
+}
+
 TEST_F(GameLoop, StartsFailuresAndClearsAreRecorded) {
     Launch();
     Play("advance; down 20 100; up");
-    Game().OnGameOver();
+    Game().OnGameOver(Game());
     Play("until gameState GameOver; advance; solve");
     EXPECT_TRUE(IsActive("PraiseWord"));
     const auto record = Present(StageScoreManager::Default().GetScoreSet(1), "the first stage's record");

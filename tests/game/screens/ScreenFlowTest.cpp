@@ -103,7 +103,7 @@ TEST_F(ScreenFlowTest, RestartAndRetryBringTheSameStageBack) {
         Do("advance");
         TapStage();
         if (button == "Restart") {
-            MyGameManager::Instance()->OnGameOver();
+            MyGameManager::Instance()->OnGameOver(*MyGameManager::Instance());
         }
         driver->Wait(1);
         EXPECT_EQ(Offers("Retry"), button == "Retry");

@@ -55,9 +55,7 @@ Routine Dryer::ShortCircuit(Ref<Plug> victim) {
     }
     MyEffector::Instance()->cameraShake->Shake();
     explosionParticle->Play();
-    if (!StageGenerator::Instance()->IsLeftBehind(Owner())) {
-        MyGameManager::Instance()->OnGameOver();
-    }
+    MyGameManager::Instance()->OnGameOver(*this);
 }
 
 }  // namespace Cordial

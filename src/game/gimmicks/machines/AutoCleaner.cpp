@@ -78,7 +78,7 @@ Routine AutoCleaner::Drive() {
     }
     cleanerModel->Owner().SetActive(false);
     if (CurrentStage().IsRumbaFailuerEndMove) {
-        LoseStage();
+        MyGameManager::Instance()->OnGameOver(*this);
     }
 }
 
@@ -100,7 +100,7 @@ void AutoCleaner::OnCollided(const Collision& collision) {
 
     if ((other.tag == TagName::Wall || other.tag == TagName::MovementObj) && CurrentStage().IsRumbaFailureHitWall) {
         isGameOver = true;
-        MonobehaviourExtentsions::Delay(*this, GameOverDelay, [this] { LoseStage(); });
+        MonobehaviourExtentsions::Delay(*this, GameOverDelay, [this] { MyGameManager::Instance()->OnGameOver(*this); });
     }
 }
 
@@ -108,12 +108,6 @@ Routine AutoCleaner::Lurch(Vec3 direction) {
     co_await NextFrame();
     if (isMoved) {
         cleanerModel->Body->AddForce(direction * repulsionPower, ForceMode::VelocityChange);
-    }
-}
-
-void AutoCleaner::LoseStage() const {
-    if (!StageGenerator::Instance()->IsLeftBehind(Owner())) {
-        MyGameManager::Instance()->OnGameOver();
     }
 }
 

@@ -27,7 +27,6 @@ private:
     Routine Lurch(Vec3 direction);
     bool Ignores(const SceneObject& other) const;
     void OnCollided(const Collision& collision);
-    void LoseStage() const;
 
     Ref<DustCleaner> cleanerModel;
     float speed = 4;  ///< Units a tick.

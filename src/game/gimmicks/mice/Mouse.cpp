@@ -158,9 +158,7 @@ Routine Mouse::Search(Ref<Plug> plug) {
     Squeak();
     MyEffector::Instance()->cameraShake->Shake();
     co_await Seconds(BiteSeconds);
-    if (!StageGenerator::Instance()->IsLeftBehind(Owner())) {
-        MyGameManager::Instance()->OnGameOver();
-    }
+    MyGameManager::Instance()->OnGameOver(*this);
 }
 
 Routine Mouse::Sniff() {

@@ -9,7 +9,6 @@
 #include "game/loop/MyGameManager.h"
 #include "game/stage/MyRope.h"
 #include "game/stage/Plug.h"
-#include "game/stage/StageGenerator.h"
 #include "utility/routines/QBUtilities.h"
 
 namespace Cordial {
@@ -67,10 +66,8 @@ Routine SocketByMouse::GameOverAnimation() {
     FlashCable();
     co_await Seconds(SecondBiteSeconds);
     FlashCable();
-    if (!StageGenerator::Instance()->IsLeftBehind(Owner())) {
-        MyEffector::Instance()->cameraShake->Shake();
-        MyGameManager::Instance()->OnGameOver();
-    }
+    MyEffector::Instance()->cameraShake->Shake();
+    MyGameManager::Instance()->OnGameOver(*this);
 }
 
 void SocketByMouse::FlashCable() {
