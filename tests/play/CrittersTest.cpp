@@ -82,6 +82,18 @@ TEST_F(Critters, ABiteOnASkippedStageDoesNotLoseTheNext) {
     }
 }
 
+TEST_F(Critters, AMouseLeftBehindThatFindsACableTakesNoPowerFromTheStageAhead) {
+    SceneObject& wall = BeginWithAWallForCheese();
+    const Ref<Mouse> mouse = The<Mouse>();
+    Play("down 1 1; up; wait 21; drag 1 1 via 4 -4; drop 0 -40 8; until gameState GameOver");
+    Play("press Skip; wait 2.1; press CloseAd");
+    driver->WaitUntil([] { return StageGenerator::Instance()->IsPanning(); }, 5, "the pan");
+    wall.Destroy();
+    Play("wait 0.1");
+    ASSERT_EQ(mouse->State(), MouseState::Hunting);
+    Play("advance; solve");
+}
+
 TEST_F(Critters, AShotMouseLiesStillAndBitesNothing) {
     Begin("069-shut-the-door");
     SceneObject& mouse = The<WalkMouse>().mouseTransform();
