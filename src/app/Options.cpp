@@ -9,7 +9,6 @@ namespace Cordial {
 namespace {
 
 constexpr int UsageStatus = 2;
-constexpr int LongestSide = 8192;
 
 void ReadSize(std::string_view text, Options& options) {
     const size_t cross = text.find('x');
@@ -18,8 +17,8 @@ void ReadSize(std::string_view text, Options& options) {
     }
     options.width = ParseInt(text.substr(0, cross));
     options.height = ParseInt(text.substr(cross + 1));
-    if (std::min(options.width, options.height) < 1 || std::max(options.width, options.height) > LongestSide) {
-        throw std::invalid_argument(fmt::format("a side is 1 to {} pixels long", LongestSide));
+    if (std::min(options.width, options.height) < 1 || std::max(options.width, options.height) > LongestScreenSide) {
+        throw std::invalid_argument(fmt::format("a side is 1 to {} pixels long", LongestScreenSide));
     }
 }
 

@@ -8,6 +8,9 @@
 
 namespace Cordial {
 
+/// The longest side of a screen, in pixels, that a run takes.
+constexpr int LongestScreenSide = 8192;
+
 /// How the game is put together for one run.
 struct Options {
     Platform::Path dataFolder;

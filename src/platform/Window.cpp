@@ -108,6 +108,10 @@ void Window::Present() {
     SDL_GL_SwapWindow(native->window);
 }
 
+void Window::Resize(glm::ivec2 size) {
+    SDL_SetWindowSize(native->window, size.x, size.y);
+}
+
 void Window::Handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT: isClosed = true; break;

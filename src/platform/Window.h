@@ -31,6 +31,8 @@ public:
     /// Takes what happened since the last call. While minimised it sleeps until something does.
     void Poll();
     void Present();
+    /// Asks for another size, in points; the next Poll measures what the window got, as after a drag of its edge.
+    void Resize(glm::ivec2 size);
 
     bool IsClosed() const { return isClosed; }
     bool IsMinimised() const { return isMinimised; }

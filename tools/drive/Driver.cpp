@@ -99,6 +99,12 @@ void Prepare(const DriverOptions& options) {
 
 }  // namespace
 
+Json RectJson(const Rect& rect) {
+    const Vec2 min = glm::round(rect.min);
+    const Vec2 max = glm::round(rect.max);
+    return Json::Array{Json(min.x), Json(min.y), Json(max.x), Json(max.y)};
+}
+
 const std::string& Arguments::Word(size_t index) const {
     if (index >= words.size()) {
         throw CommandError("too few arguments");
@@ -138,6 +144,8 @@ void Driver::DefineBasicCommands() {
     Define("press", 1, [this](const Arguments& arguments, Json&) { Press(arguments.Word(0)); });
     Define("until", 3, [this](const Arguments& arguments, Json&) { Until(arguments); });
     Define("suspend", 1, [this](const Arguments& arguments, Json&) { Suspend(arguments.Number(0)); });
+    Define("resize", 2,
+           [this](const Arguments& arguments, Json&) { Resize({arguments.Integer(0), arguments.Integer(1)}); });
     Define("profile", 1, [this](const Arguments& arguments, Json& answer) { Profile(arguments.Number(0), answer); });
     Define("state", 0, [this](const Arguments&, Json& answer) { answer.Merge(State()); });
     Define("usage", 0, [this](const Arguments&, Json& answer) { answer.Merge(Usage()); });
@@ -186,8 +194,9 @@ Json Driver::State() const {
                               {"errors", errorCount.load()},
                               {"objects", Scene::Current().ObjectCount()}};
     state.Merge(PuzzleState());
+    const UiStack stack = UiSystem::Current().Stack();
     Json buttons = Json::Array();
-    for (const ReachableButton& button : UiSystem::Current().Stack().ReachableButtons()) {
+    for (const ReachableButton& button : stack.ReachableButtons()) {
         Json labels = Json::Array();
         for (const ButtonLabel& label : button.labels) {
             labels.Add(Json::Object{{"text", label.text}, {"lines", label.lineCount}});
@@ -195,9 +204,16 @@ Json Driver::State() const {
         buttons.Add(Json::Object{{"name", button.name},
                                  {"at", ToJson(glm::round(button.point))},
                                  {"enabled", button.isEnabled},
+                                 {"rect", RectJson(button.box)},
                                  {"labels", labels}});
     }
-    return state.Set("buttons", buttons).Set("texts", ToJson(UiSystem::Current().Stack().ReadableTexts()));
+    Json texts = Json::Array();
+    Json textBoxes = Json::Array();
+    for (const ReadableText& label : stack.ReadableLabels()) {
+        texts.Add(label.text);
+        textBoxes.Add(Json::Object{{"text", label.text}, {"rect", RectJson(label.box)}});
+    }
+    return state.Set("buttons", buttons).Set("texts", texts).Set("textBoxes", textBoxes);
 }
 
 Json Driver::Usage() const {
@@ -279,6 +295,17 @@ void Driver::Suspend(float seconds) {
     Runtime::Current().SetSuspended(true);
     clock->Advance(FromSeconds(std::max(seconds, 0.0f)));
     Runtime::Current().SetSuspended(false);
+}
+
+void Driver::Resize(glm::ivec2 size) {
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > LongestScreenSide) {
+        throw CommandError(fmt::format("a side is 1 to {} pixels long", LongestScreenSide));
+    }
+    // The offscreen window knows no points apart from its pixels.
+    Platform::Window& window = application.OpenWindow(Platform::Window::Kind::Offscreen);
+    window.Resize(size);
+    window.Poll();
+    Tick();
 }
 
 void Driver::Draw() {

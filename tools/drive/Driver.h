@@ -10,6 +10,9 @@
 
 namespace Cordial {
 
+/// [left, bottom, right, top] in whole pixels.
+Json RectJson(const Rect& rect);
+
 /// A command that could not do what it was asked.
 class CommandError : public std::runtime_error {
 public:
@@ -82,6 +85,7 @@ private:
     void DefineBasicCommands();
     void Until(const Arguments& arguments);
     void Suspend(float seconds);
+    void Resize(glm::ivec2 size);
     void Draw();
     void Profile(float seconds, Json& answer);
 

@@ -6,6 +6,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 #include "game/loop/MyGameManager.h"
@@ -130,6 +131,43 @@ Json PoweredJson() {
         list.Add(!object ? Json() : Json::Object{{"type", object->Type().Name()}, {"done", object->IsConnecting}});
     }
     return list;
+}
+
+/// The screen's box around an upright box of the world.
+Rect OnScreen(const Bounds& bounds) {
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 pick((corner & 1) != 0, (corner & 2) != 0, (corner & 4) != 0);
+        const Vec2 pixel = OnScreen(glm::mix(bounds.min, bounds.max, pick));
+        box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
+    }
+    return box;
+}
+
+/// Each object that the stage stands on, with the screen's box around what it draws, which may reach past the screen.
+Json ThingsJson() {
+    const Camera& camera = *Ref(Camera::Main());
+    Json list = Json::Array();
+    for (const SceneObject* thing : StageRoot().Children()) {
+        std::optional<Rect> box;
+        bool isInView = false;
+        for (const Renderer* renderer : thing->GetComponentsInChildren<Renderer>()) {
+            const Rect part = OnScreen(renderer->WorldBounds());
+            box = box ? Rect{glm::min(box->min, part.min), glm::max(box->max, part.max)} : part;
+            isInView |= renderer->IsVisibleTo(camera);
+        }
+        if (box) {
+            list.Add(Json::Object{{"name", thing->name}, {"rect", RectJson(*box)}, {"inView", isInView}});
+        }
+    }
+    return list;
+}
+
+Json CameraJson() {
+    constexpr float Precision = 1000;
+    const Camera& camera = *Ref(Camera::Main());
+    return Json::Object{{"fieldOfView", std::round(camera.fieldOfView * Precision) / Precision},
+                        {"world", ToJson(glm::round(camera.Owner().Position() * Precision) / Precision)}};
 }
 
 Json ComponentsJson() {
@@ -399,7 +437,9 @@ Json PuzzleState() {
                         {"plugs", listOf(PlugsJson)},
                         {"sockets", listOf(SocketsJson)},
                         {"powered", listOf(PoweredJson)},
-                        {"components", listOf(ComponentsJson)}};
+                        {"components", listOf(ComponentsJson)},
+                        {"things", listOf(ThingsJson)},
+                        {"camera", hasStage ? CameraJson() : Json()}};
 }
 
 }  // namespace Cordial

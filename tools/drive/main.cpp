@@ -42,7 +42,13 @@ int Drive(int argc, char** argv) {
         {"--stage", "A file of Stages/ to play at every level", [&](const auto& text) { options.stage = text; }},
         {"--coins", "The saved coins at launch", [&](const auto& text) { options.coins = ParseInt(text); }},
     };
-    if (const auto status = ParseOptions(argc, argv, "Plays Cordial with a scripted finger.", options.game, extras)) {
+    constexpr auto Purpose =
+        "Plays Cordial with a scripted finger. Commands, one a line: wait SECONDS; down X Y, move X Y, up; press "
+        "NAME;\n"
+        "drag PLUG SOCKET [via X Z ...]; drop PLUG X Z [X Z ...]; hold X Z SECONDS; until FIELD VALUE [SECONDS];\n"
+        "advance; solve [PAUSE]; blunder [PAUSE]; fumble; suspend SECONDS; resize W H (the screen, in pixels, as a\n"
+        "window's edge is dragged); shot FILE; profile SECONDS; where NAME; state; usage.";
+    if (const auto status = ParseOptions(argc, argv, Purpose, options.game, extras)) {
         return *status;
     }
     Driver driver(std::move(options));

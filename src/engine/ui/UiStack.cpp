@@ -79,7 +79,7 @@ std::vector<ReachableButton> UiStack::ReachableButtons() const {
         }
         if (const std::optional<Vec2> point = PointThatReaches(layer, *target)) {
             found.emplace(target, buttons.size());
-            buttons.push_back({target->name, *point, handler->AcceptsClicks()});
+            buttons.push_back({target->name, *point, handler->AcceptsClicks(), layer.VisibleBox()});
         }
     }
     for (const Layer& layer : layers) {
@@ -111,8 +111,8 @@ std::optional<Vec2> UiStack::PointThatReaches(const Layer& layer, const SceneObj
     return std::nullopt;
 }
 
-std::vector<std::string> UiStack::ReadableTexts() const {
-    std::vector<std::string> texts;
+std::vector<ReadableText> UiStack::ReadableLabels() const {
+    std::vector<ReadableText> texts;
     for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
         const auto* text = dynamic_cast<const Text*>(layer->graphic);
         if (!text || layer->Alpha() < LeastReadableAlpha || text->Layout().glyphs.empty()) {
@@ -127,9 +127,15 @@ std::vector<std::string> UiStack::ReadableTexts() const {
         };
         if (toScreen.Scale() > LeastScale && layer->state.clip.box.Contains(middle) &&
             std::none_of(layer + 1, layers.end(), hides)) {
-            texts.push_back(text->PlainText());
+            texts.push_back({text->PlainText(), toScreen.Bounds(text->PaintedRect())});
         }
     }
+    return texts;
+}
+
+std::vector<std::string> UiStack::ReadableTexts() const {
+    std::vector<std::string> texts;
+    std::ranges::transform(ReadableLabels(), std::back_inserter(texts), &ReadableText::text);
     return texts;
 }
 

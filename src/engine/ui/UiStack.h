@@ -23,8 +23,15 @@ struct ReachableButton {
     std::string name;  ///< Of its object.
     Vec2 point{};      ///< A pixel at which a tap reaches it.
     bool isEnabled = true;
+    Rect box;  ///< Its shown part, in pixels.
     /// The readable texts below it, back to front; a text that is itself the button, such as one with links, is none.
     std::vector<ButtonLabel> labels;
+};
+
+/// Words that a player can read right now.
+struct ReadableText {
+    std::string text;  ///< Without tags.
+    Rect box;          ///< Around its glyphs, in pixels.
 };
 
 /// Every shown graphic at one moment, back to front: what drawing, hit tests and queries all go by.
@@ -35,7 +42,9 @@ public:
     /// The frontmost graphic that stops a touch at the pixel.
     Graphic* HitTest(Vec2 pixel) const;
     std::vector<ReachableButton> ReachableButtons() const;
-    /// Without tags; those that are transparent, out of view or behind something opaque are left out.
+    /// Those that are transparent, out of view or behind something opaque are left out.
+    std::vector<ReadableText> ReadableLabels() const;
+    /// The words alone of ReadableLabels.
     std::vector<std::string> ReadableTexts() const;
     void Paint(UiMesh& mesh, GlyphAtlas& atlas) const;
 

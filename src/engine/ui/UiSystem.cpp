@@ -77,6 +77,7 @@ void UiSystem::FollowScreen() {
         for (Canvas* canvas : canvases) {
             canvas->Fit();
         }
+        screenResized.Invoke();
     }
 }
 

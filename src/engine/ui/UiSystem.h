@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Event.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/UiStack.h"
 
@@ -26,6 +27,9 @@ public:
 
     void Add(Canvas& canvas);
     void Add(LayoutController& controller);
+
+    /// Raised in the input step of the first tick on a screen of another size, once the canvases fit it.
+    Event<> screenResized;
 
 private:
     void FollowScreen();

@@ -14,6 +14,12 @@ void CameraSettings::Describe(Fields& fields) {
     fields.Add("minFOVCanvasX", minFOVCanvasX).Require("camera", camera);
 }
 
+void CameraSettings::Start() {
+    if (const Ref<UIManager> ui = UIManager::Existing()) {
+        ui->canvasResized.AddListener(*this, [this] { Refresh(); });
+    }
+}
+
 void CameraSettings::Refresh() {
     camera->fieldOfView = FittedFieldOfView();
     Owner().SetLocalEulerAngles({angleX, 0, 0});

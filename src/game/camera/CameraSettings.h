@@ -10,7 +10,9 @@ class Camera;
 class CameraSettings : public Component {
 public:
     void Describe(Fields& fields) override;
+    void Start() override;
 
+    /// Also after every change of the screen's size, so that a window that is resized frames as one opened so.
     void Refresh();
     SceneObject& GetCameraTf() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "game/loop/MyGameManager.h"
 #include "game/loop/PositiveWordDisplayer.h"
 #include "game/race/RacePanel.h"
@@ -34,6 +35,14 @@ void UIManager::Describe(Fields& fields) {
 void UIManager::Awake() {
     SingletonMonobehaviour::Awake();
     panelSwitcher = GetComponent<PanelSwitcher>();
+    Measure();
+    UiSystem::Current().screenResized.AddListener(*this, [this] {
+        Measure();
+        canvasResized.Invoke();
+    });
+}
+
+void UIManager::Measure() {
     const Vec2 size = UICanvas->Rectangle().Size();
     ResolutionCoef = UICanvas->referenceResolution.y / size.y;
     CanvasSize = size * ResolutionCoef;

@@ -39,12 +39,15 @@ public:
     Ref<Canvas> UICanvas;
     Ref<PanelSwitcher> panelSwitcher;
     QuarryUtilities::MyUnityEvent<> showPhoneSkinWindowEvent;  ///< A window with a reward is about to open.
+    QuarryUtilities::MyUnityEvent<> canvasResized;             ///< The canvas has been measured again.
 
     Vec2 CanvasSize{};                  ///< Scaled so that its height is the reference height.
     float ResolutionCoef = Unmeasured;  ///< The reference height over the canvas's.
     float ReferenceCoefX = Unmeasured;  ///< The width of CanvasSize over the reference width.
 
 private:
+    void Measure();
+
     Ref<LevelProgressGauge> progressGauge;
     Ref<CoinPresenter> coinPresenter;
 };
