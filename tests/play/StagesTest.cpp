@@ -16,6 +16,8 @@ constexpr int Hands = 8;
 constexpr int LevelWithAllButtons = 45;
 constexpr int PlugSkins = 9;
 constexpr int PhoneSkins = 12;
+/// A phone, a long phone and a tablet.
+constexpr std::array<glm::ivec2, 3> Screens{{{540, 960}, {600, 1400}, {768, 1024}}};
 
 class EveryStage : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -66,19 +68,69 @@ protected:
         }
     }
 
+    /// Nothing of the stage but its cables and marks lies under the top bar, the level line or the side buttons.
+    void ExpectClearOfTheInterface(glm::ivec2 screen) const {
+        const Json state = driver->State();
+        const auto rectOf = [](const Json& json) {
+            Vec4 edges;
+            FromJson(json["rect"], edges);
+            return Rect{{edges.x, edges.y}, {edges.z, edges.w}};
+        };
+        std::vector<std::pair<std::string, Rect>> covers;
+        for (const Json& button : state["buttons"].AsArray()) {
+            const std::string& name = button["name"].AsString();
+            if (name == "Settings") {
+                covers.emplace_back("the top bar", Rect{{0, rectOf(button).min.y}, Vec2(screen)});
+            } else if (name == "Skins" || name == "Puzzles" || name == "Island" || name == "Challenges") {
+                covers.emplace_back(name, rectOf(button));
+            }
+        }
+        for (const Json& label : state["textBoxes"].AsArray()) {
+            if (label["text"].AsString().starts_with("level ")) {
+                covers.emplace_back(label["text"].AsString(), rectOf(label));
+            }
+        }
+        ASSERT_EQ(covers.size(), 6U) << state["buttons"].Dump() << state["textBoxes"].Dump();
+        for (const Json& thing : state["things"].AsArray()) {
+            const Rect box = rectOf(thing);
+            for (const auto& [name, cover] : covers) {
+                const bool overlaps = box.min.x < cover.max.x && cover.min.x < box.max.x && box.min.y < cover.max.y &&
+                                      cover.min.y < box.max.y;
+                EXPECT_FALSE(overlaps) << thing.Dump() << " lies under " << name;
+            }
+        }
+    }
+
     static std::ptrdiff_t SoundingSources() {
         return std::ranges::count_if(Scene::Current().FindComponents<AudioSource>(Search::All),
                                      &AudioSource::IsPlaying);
     }
 };
 
-TEST_P(EveryStage, IsLostByItsBlunderAndClearedByItsSolutionInPlaceAndAfterAPan) {
-    ForEach([this](const StageData& stage) {
-        if (!stage.blunder.empty()) {
-            Play("blunder; advance");
-        }
-        Play("solve; advance; solve");
-    });
+TEST_P(EveryStage, IsLostByItsBlunderAndClearedByItsSolutionInPlaceAndAfterAPanOnEveryScreen) {
+    for (const glm::ivec2 screen : Screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        ForEach(
+            [this](const StageData& stage) {
+                if (!stage.blunder.empty()) {
+                    Play("blunder; advance");
+                }
+                Play("solve; advance; solve");
+            },
+            {.game = {.width = screen.x, .height = screen.y}, .level = 1});
+    }
+}
+
+TEST_P(EveryStage, StandsClearOfTheInterfaceOnEveryScreen) {
+    for (const glm::ivec2 screen : Screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        ForEach(
+            [&](const StageData&) {
+                Play("wait 1");
+                ExpectClearOfTheInterface(screen);
+            },
+            {.game = {.width = screen.x, .height = screen.y}, .level = LevelWithAllButtons});
+    }
 }
 
 TEST_P(EveryStage, WaitsWhenLeftAloneAndARetryInMidActionLeavesNothingBehind) {

@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
+#include "game/camera/CameraSettings.h"
 #include "game/loop/MyGameManager.h"
 #include "game/loop/UIManager.h"
 #include "game/player/PlayerController.h"
@@ -144,20 +145,23 @@ Rect OnScreen(const Bounds& bounds) {
     return box;
 }
 
-/// Each object that the stage stands on, with the screen's box around what it draws, which may reach past the screen.
+/// Each object of the stage that is in view, with the screen's box around what it draws there but its cable, which may
+/// reach past the screen's edges.
 Json ThingsJson() {
     const Camera& camera = *Ref(Camera::Main());
     Json list = Json::Array();
     for (const SceneObject* thing : StageRoot().Children()) {
         std::optional<Rect> box;
-        bool isInView = false;
         for (const Renderer* renderer : thing->GetComponentsInChildren<Renderer>()) {
-            const Rect part = OnScreen(renderer->WorldBounds());
+            const Bounds bounds = renderer->WorldBounds();
+            if (bounds.IsEmpty() || !renderer->IsVisibleTo(camera) || !CameraSettings::IsFramed(*renderer)) {
+                continue;
+            }
+            const Rect part = OnScreen(bounds);
             box = box ? Rect{glm::min(box->min, part.min), glm::max(box->max, part.max)} : part;
-            isInView |= renderer->IsVisibleTo(camera);
         }
         if (box) {
-            list.Add(Json::Object{{"name", thing->name}, {"rect", RectJson(*box)}, {"inView", isInView}});
+            list.Add(Json::Object{{"name", thing->name}, {"rect", RectJson(*box)}});
         }
     }
     return list;

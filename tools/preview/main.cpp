@@ -34,7 +34,8 @@ void AddColor(CLI::App& parser, const std::string& name, Color& color, const std
 
 void DefineOptions(CLI::App& parser, Order& order) {
     parser.option_defaults()->always_capture_default();
-    parser.add_option("names", order.names, "Assets such as Models/Toaster, or folders of them")->required();
+    parser.add_option("names", order.names, "Assets such as Models/Toaster, or folders of them, or PNG files")
+        ->required();
     parser.add_option("-o,--output", order.output, "The PNG to write");
     parser.add_option("--assets", order.assetFolder, "The assets folder")->check(CLI::ExistingDirectory);
     parser.add_option("--cell", order.cell, "The side of each picture, in pixels")->check(CLI::Range(16, 2048));
@@ -43,6 +44,32 @@ void DefineOptions(CLI::App& parser, Order& order) {
     parser.add_option("--yaw", order.setup.yaw, "How far the camera is turned about the subject");
     AddColor(parser, "--floor", order.setup.floor, "The floor's colour");
     AddColor(parser, "--tint", order.setup.tint, "The colour of parts that take the renderer's material");
+}
+
+/// A picture made smaller, each pixel the mean of those it covers, to fit a cell of the given side and keep its shape.
+std::vector<Pixel> Shrunk(const Texture& picture, int cell) {
+    const float step = std::max(picture.Size().x, picture.Size().y) / static_cast<float>(cell);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::floor(picture.Size() / std::max(step, 1.0f))), 1);
+    const glm::ivec2 margin = (glm::ivec2(cell) - size) / 2;
+    std::vector<Pixel> pixels(static_cast<std::size_t>(cell) * cell, Pixel{255, 255, 255, 255});
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const glm::ivec2 from(glm::vec2(x, y) * picture.Size() / Vec2(size));
+            const glm::ivec2 to = glm::max(glm::ivec2(glm::vec2(x + 1, y + 1) * picture.Size() / Vec2(size)), from + 1);
+            glm::vec4 sum(0);
+            for (int v = from.y; v < to.y; ++v) {
+                for (int u = from.x; u < to.x; ++u) {
+                    const Pixel pixel = picture.At(u, v);
+                    sum += glm::vec4(pixel.r, pixel.g, pixel.b, pixel.a);
+                }
+            }
+            const glm::vec4 mean = sum / static_cast<float>((to.x - from.x) * (to.y - from.y));
+            const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(channel)); };
+            pixels[static_cast<std::size_t>(y + margin.y) * cell + x + margin.x] = {byte(mean.r), byte(mean.g),
+                                                                                    byte(mean.b), byte(mean.a)};
+        }
+    }
+    return pixels;
 }
 
 std::vector<std::string> WithFoldersOpened(const Order& order) {
@@ -75,10 +102,21 @@ int MakeSheet(const Order& order) {
         const int row = index / columns;
         const int column = index++ % columns;
         try {
+            if (name.ends_with(".png")) {
+                const std::optional<std::string> bytes = host.files->Read(name);
+                if (!bytes) {
+                    throw std::runtime_error("cannot read " + name);
+                }
+                const auto picture = Texture::FromPng(*bytes);
+                sheet.SetPixels(column * order.cell, row * order.cell, order.cell, order.cell,
+                                Shrunk(*picture, order.cell));
+                fmt::print("row {} column {}  {}\n", row + 1, column + 1, name);
+                continue;
+            }
             const Studio::Photo photo = studio.Shoot(name);
             sheet.SetPixels(column * order.cell, row * order.cell, order.cell, order.cell, photo.picture->Pixels());
             fmt::print("row {} column {}  {}: {}\n", row + 1, column + 1, name, photo.facts);
-        } catch (const AssetError& error) {
+        } catch (const std::runtime_error& error) {
             Log::Error("{}", error.what());
             status = EXIT_FAILURE;
         }

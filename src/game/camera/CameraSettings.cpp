@@ -1,17 +1,57 @@
 #include "game/camera/CameraSettings.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TubeRenderer.h"
+#include "engine/scene/Runtime.h"
 #include "game/loop/MyGameManager.h"
 #include "game/loop/UIManager.h"
+#include "platform/Host.h"
 
 namespace Cordial {
+namespace {
+
+constexpr float WidestFramedFieldOfView = 100;  ///< In degrees; a stage that needs more is shown at this.
+constexpr int FramingSteps = 20;                ///< Halvings of the range of fields of view that may fit the stage.
+constexpr int CentringSteps = 4;                ///< The shift is a little off at first, as nearer things move more.
+
+bool Overlaps(const Rect& one, const Rect& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+}  // namespace
+
+/// A trial view of the stage from the rig at rest: the stage's corners as the camera sees them, in its own axes.
+struct CameraSettings::View {
+    std::vector<std::array<Vec3, 8>> parts;
+    std::vector<Vec3> places;
+    Vec2 screen{};
+    float halfTan = 0;  ///< Of half the vertical field of view.
+    float shift = 0;    ///< Along the camera's own up.
+
+    Vec2 Pixel(Vec3 seen) const {
+        const float scale = screen.y * 0.5f / halfTan / seen.z;
+        return screen * 0.5f + Vec2(seen.x, seen.y - shift) * scale;
+    }
+
+    Rect Box(const std::array<Vec3, 8>& corners) const {
+        Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3& corner : corners) {
+            box = {glm::min(box.min, Pixel(corner)), glm::max(box.max, Pixel(corner))};
+        }
+        return box;
+    }
+};
 
 REGISTER_COMPONENT(CameraSettings);
 
 void CameraSettings::Describe(Fields& fields) {
     fields.Add("angleX", angleX).Add("distanceZ", distanceZ).Add("fieldOfView", fieldOfView);
-    fields.Add("minFOVCanvasX", minFOVCanvasX).Require("camera", camera);
+    fields.Add("minFOVCanvasX", minFOVCanvasX).Add("clearTop", clearTop).Add("clearBottom", clearBottom);
+    fields.Add("leftColumn", leftColumn).Add("rightColumn", rightColumn);
+    fields.Require("camera", camera);
 }
 
 void CameraSettings::Start() {
@@ -23,7 +63,27 @@ void CameraSettings::Start() {
 void CameraSettings::Refresh() {
     camera->fieldOfView = FittedFieldOfView();
     Owner().SetLocalEulerAngles({angleX, 0, 0});
-    GetCameraTf().SetLocalPosition({Vec2(GetCameraTf().LocalPosition()), distanceZ});
+    GetCameraTf().SetLocalPosition({GetCameraTf().LocalPosition().x, 0, distanceZ});
+    FrameStage();
+}
+
+void CameraSettings::Frame(const SceneObject& stage, Vec3 rest) {
+    stagePlaces.clear();
+    for (const SceneObject* thing : stage.Children()) {
+        stagePlaces.push_back(thing->Position() - rest);
+    }
+    stageParts.clear();
+    for (const Renderer* renderer : stage.GetComponentsInChildren<Renderer>()) {
+        if (const Bounds bounds = renderer->WorldBounds(); !bounds.IsEmpty() && IsFramed(*renderer)) {
+            stageParts.push_back({bounds.min - rest, bounds.max - rest});
+        }
+    }
+    Refresh();
+}
+
+bool CameraSettings::IsFramed(const Renderer& renderer) {
+    return !dynamic_cast<const TubeRenderer*>(&renderer) && !dynamic_cast<const ParticleSystem*>(&renderer) &&
+           !dynamic_cast<const SpriteRenderer*>(&renderer);
 }
 
 SceneObject& CameraSettings::GetCameraTf() const {
@@ -35,10 +95,102 @@ float CameraSettings::FittedFieldOfView() const {
     if (!ui || ui->ReferenceCoefX == UIManager::Unmeasured) {
         return fieldOfView;
     }
-    const float widened = fieldOfView * minFOVCanvasX / ui->CanvasSize.x;
+    // Wider on a narrow canvas and narrower on a wide one, so that the stage spans the screen's width alike.
+    const float fitted = fieldOfView * minFOVCanvasX / ui->CanvasSize.x;
     const auto limit = static_cast<float>(MyGameManager::Instance()->MaxCameraFOV);
     // The limit is a remote value, and one that is not positive would leave nothing in view.
-    return widened < fieldOfView || limit <= 0 ? fieldOfView : std::min(widened, limit);
+    return limit <= 0 ? fieldOfView : std::min(fitted, limit);
+}
+
+void CameraSettings::FrameStage() {
+    const Ref<UIManager> ui = UIManager::Existing();
+    if (stageParts.empty() || !ui || ui->ReferenceCoefX == UIManager::Unmeasured) {
+        return;
+    }
+    const Platform::Screen& screen = Runtime::Host().screen;
+    View view{.screen = glm::max(Vec2(screen.width, screen.height), 1.0f)};
+    const Quat toCamera = glm::inverse(GetCameraTf().Rotation());
+    const Vec3 eye = GetCameraTf().Position() - Owner().Position();
+    const float widest = std::tan(glm::radians(WidestFramedFieldOfView) / 2);
+    float narrow = std::tan(glm::radians(camera->fieldOfView) / 2);
+    for (const Bounds& part : stageParts) {
+        std::array<Vec3, 8> corners{};
+        bool isSeen = false;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 pick((corner & 1) != 0, (corner & 2) != 0, (corner & 4) != 0);
+            corners[corner] = toCamera * (glm::mix(part.min, part.max, pick) - eye);
+            isSeen |= corners[corner].z > 0 && corners[corner].y < corners[corner].z * narrow;
+        }
+        // What waits out of sight, above the view or the camera or behind it, is left out of the framing.
+        if (isSeen && part.min.y < eye.y && std::ranges::all_of(corners, [](Vec3 corner) { return corner.z > 0; })) {
+            view.parts.push_back(corners);
+        }
+    }
+    if (view.parts.empty() || stagePlaces.empty()) {
+        return;
+    }
+    for (const Vec3& place : stagePlaces) {
+        view.places.push_back(toCamera * (place - eye));
+    }
+    if (!Fit(view, narrow)) {
+        float wide = widest;
+        for (int step = 0; step < FramingSteps; ++step) {
+            const float middle = (narrow + wide) / 2;
+            (Fit(view, middle) ? wide : narrow) = middle;
+        }
+        Fit(view, wide);
+    }
+    camera->fieldOfView = glm::degrees(std::atan(view.halfTan) * 2);
+    GetCameraTf().SetLocalPosition({GetCameraTf().LocalPosition().x, view.shift, distanceZ});
+}
+
+bool CameraSettings::Fit(View& view, float halfTan) const {
+    view.halfTan = halfTan;
+    const float unit = view.screen.y / UIManager::Instance()->CanvasSize.y;
+    const float bottom = clearBottom * unit;
+    float raised = ShiftPlacing(view, (bottom + view.screen.y - clearTop * unit) / 2, 0.5f);
+    float lowered = std::max(raised, ShiftPlacing(view, bottom, 0));
+    view.shift = lowered;
+    if (!IsClearOfInterface(view)) {
+        return false;
+    }
+    // As low as it must be, but no lower.
+    for (int step = 0; step < FramingSteps; ++step) {
+        view.shift = (raised + lowered) / 2;
+        (IsClearOfInterface(view) ? lowered : raised) = view.shift;
+    }
+    view.shift = lowered;
+    return true;
+}
+
+float CameraSettings::ShiftPlacing(const View& view, float line, float share) {
+    View moved = view;
+    moved.shift = 0;
+    for (int step = 0; step < CentringSteps; ++step) {
+        float bottom = std::numeric_limits<float>::max();
+        float top = std::numeric_limits<float>::lowest();
+        float depth = 0;
+        for (const Vec3& place : moved.places) {
+            bottom = std::min(bottom, moved.Pixel(place).y);
+            depth += place.z / static_cast<float>(moved.places.size());
+        }
+        for (const auto& corners : moved.parts) {
+            top = std::max(top, moved.Box(corners).max.y);
+        }
+        moved.shift += (bottom + (top - bottom) * share - line) * depth * moved.halfTan / (moved.screen.y / 2);
+    }
+    return moved.shift;
+}
+
+bool CameraSettings::IsClearOfInterface(const View& view) const {
+    const float unit = view.screen.y / UIManager::Instance()->CanvasSize.y;
+    const Vec2 size = view.screen;
+    const Rect left{{0, size.y - leftColumn.y * unit}, {leftColumn.x * unit, size.y}};
+    const Rect right{{size.x - rightColumn.x * unit, size.y - rightColumn.y * unit}, size};
+    return std::ranges::all_of(view.parts, [&](const std::array<Vec3, 8>& corners) {
+        const Rect box = view.Box(corners);
+        return box.max.y <= size.y - clearTop * unit && !Overlaps(box, left) && !Overlaps(box, right);
+    });
 }
 
 }  // namespace Cordial

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/render/Bounds.h"
 #include "engine/scene/Component.h"
 
 namespace Cordial {
 
 class Camera;
+class Renderer;
 
-/// The rig of the stage camera: its tilt, its distance, and a field of view that widens on a narrow screen.
+/// The rig of the stage camera: its tilt, its distance, and a view that fits the stage between the interface's bars.
 class CameraSettings : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -14,17 +16,43 @@ public:
 
     /// Also after every change of the screen's size, so that a window that is resized frames as one opened so.
     void Refresh();
+    /// Frames the built stage from where the rig stands when it is there, and refreshes.
+    void Frame(const SceneObject& stage, Vec3 rest);
     SceneObject& GetCameraTf() const;
+    /// Cables, particles and flat marks on the floor, such as a mouse's view, are not: they come and go or follow the
+    /// plugs, and a loose cable may lie anywhere.
+    static bool IsFramed(const Renderer& renderer);
 
     float distanceZ = 10;  ///< The camera's z within the rig.
 
 private:
+    struct View;
+
     float FittedFieldOfView() const;
+    /// Widens the view and moves the camera along its own up until the stage clears the interface.
+    void FrameStage();
+    bool IsClearOfInterface(const View& view) const;
+    /// Whether the view clears the interface when the stage is midway between the bars or lower, but not so low that
+    /// its things stand on the bottom bar. If so, the view is left with the least shift that does.
+    bool Fit(View& view, float halfTan) const;
+    /// The shift that puts the line this share of the way up the stage, from its lowest thing to its top.
+    static float ShiftPlacing(const View& view, float line, float share);
 
     float angleX = 0;
     float fieldOfView = 60;
-    float minFOVCanvasX = 1100;  ///< On a canvas at least this wide, the field of view is used as it is.
+    float minFOVCanvasX = 1100;  ///< The canvas width, in reference units, on which the field of view is used as it is.
+    // What the interface covers at the top of the screen and along its edges, in units of the reference canvas.
+    float clearTop = 310;        ///< The top bar and the level line.
+    float clearBottom = 210;     ///< The skip button.
+    Vec2 leftColumn{190, 700};   ///< The title's side buttons: the width and depth of their corner, from the top left.
+    Vec2 rightColumn{200, 490};  ///< And from the top right.
     Ref<Camera> camera;
+
+    // Measured from where the rig stands at the stage; without them the view is not framed.
+    std::vector<Bounds> stageParts;  ///< What the stage draws.
+    /// Where its things stand. What they draw may run off the screen, as a strip's cable does, but these are kept
+    /// above the bottom bar.
+    std::vector<Vec3> stagePlaces;
 };
 
 }  // namespace Cordial

@@ -150,12 +150,15 @@ void StageGenerator::Init(const Action<StageData&>& onStart) {
     CurrentStage = GetStageData(GetDataIndex(game.CurrentLevel()));
     GeneratedPuzzle = false;
 
-    if (game.IsMoveCamera && game.IsAdAfterShowNextStage) {
+    const bool isPanning = game.IsMoveCamera && game.IsAdAfterShowNextStage;
+    if (isPanning) {
         MoveAhead();
-    } else {
-        FrameStage();
     }
     InitStage();
+    if (!isPanning) {
+        FrameStage();
+        StartRoutine(FrameStartedStage());
+    }
     if (onStart) {
         onStart(*CurrentStage);
     }
@@ -205,7 +208,13 @@ void StageGenerator::PaintFloor() {
 
 void StageGenerator::FrameStage() {
     Rig().distanceZ = CurrentStage->CameraDistanceZ;
-    Rig().Refresh();
+    Rig().Frame(*currentStageParent, pan ? pan->destination : Rig().Owner().Position());
+}
+
+Routine StageGenerator::FrameStartedStage() {
+    // Some things take their shape as they start, a mouse's view for one.
+    co_await NextFrame();
+    FrameStage();
 }
 
 Routine StageGenerator::GotoNextStageAnimation() {

@@ -84,6 +84,7 @@ private:
     std::optional<FloorColor> ChooseFloorColor() const;
     void PaintFloor();
     void FrameStage();
+    Routine FrameStartedStage();
     Routine GotoNextStageAnimation();
     void FinishPan();
 

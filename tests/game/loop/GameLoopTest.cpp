@@ -130,9 +130,11 @@ TEST_F(GameLoop, TheTutorialShowsUntilThePlugIsInAndOnlyInTheFirstRound) {
     EXPECT_FALSE(IsActive("Hand"));
 }
 
-TEST_F(GameLoop, TheFieldOfViewWidensOnNarrowScreensUpToItsLimit) {
-    for (const auto& [width, height, degrees] : {std::tuple{768, 1024, 60.0f}, {450, 960, 73.33f}, {400, 960, 75.0f}}) {
-        LaunchTuned(R"({"max_camera_fov": 75})", {.game = {.width = width, .height = height}});
+TEST_F(GameLoop, TheFieldOfViewFollowsTheScreensWidthUpToItsLimit) {
+    // A stage that clears the interface without being framed wider.
+    for (const auto& [width, height, degrees] :
+         {std::tuple{768, 1024, 45.83f}, {450, 960, 73.33f}, {400, 960, 75.0f}}) {
+        LaunchTuned(R"({"max_camera_fov": 75})", {.game = {.width = width, .height = height}, .stage = "073-dry-side"});
         Play("advance");
         EXPECT_NEAR(Camera::Main()->fieldOfView, degrees, 0.01f);
     }

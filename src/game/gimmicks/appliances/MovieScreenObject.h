@@ -15,7 +15,7 @@ public:
 
 private:
     static constexpr float LoweredY = 12;
-    static constexpr float RaisedY = 38;
+    static constexpr float RaisedY = 60;
 
     void ShowPower();
 
