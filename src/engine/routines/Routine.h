@@ -1,23 +1,32 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 namespace Cordial {
 
 struct RunningRoutine;
 
+/// What a reply's callback shares with the routine that awaits it.
+struct Replying {
+    bool isAnswered = false;
+    std::function<void()> resume;  ///< Set by the scheduler while a routine waits for the answer.
+};
+
 /// What a routine waits for before its next step. Made by the functions below, and awaited.
 struct Wait {
-    enum class Kind { NextFrame, Seconds, RealSeconds, Until, EndOfFrame, FixedUpdate, Routine };
+    enum class Kind { NextFrame, Seconds, RealSeconds, Until, EndOfFrame, FixedUpdate, Routine, Reply };
 
     Kind kind = Kind::NextFrame;
     float seconds = 0;
     std::function<bool()> condition;
     std::weak_ptr<RunningRoutine> routine;
+    std::shared_ptr<Replying> reply;
 };
 
 inline Wait NextFrame() {
@@ -58,6 +67,10 @@ private:
 
     std::weak_ptr<RunningRoutine> running;
 };
+
+template <class... Args>
+    requires(std::default_initializable<std::decay_t<Args>> && ...)
+class Reply;
 
 /// A sequence that takes time, written as a coroutine. Nothing runs until a component starts it or another routine
 /// awaits it; an awaited routine costs no tick of its own. Take parameters by value, and never make a capturing lambda
@@ -101,10 +114,68 @@ struct Routine::promise_type {
     Suspend await_transform(Wait next);
     Suspend await_transform(Routine awaited);
     Suspend await_transform(const RoutineHandle& awaited);
+    template <class... Args>
+    auto await_transform(const Reply<Args...>& awaited);
 
     Wait wait;
     Routine child;
     std::exception_ptr error;
 };
+
+/// A callback for a routine to await, which turns a service that answers through a callback into a step of the routine.
+/// Hand `Callback()` to the service and await the reply: the routine goes on inside the callback's call, in whatever
+/// phase that comes, or at once when the call has come already; `co_await` gives what the call was given.
+template <class... Args>
+    requires(std::default_initializable<std::decay_t<Args>> && ...)
+class Reply {
+public:
+    Reply() = default;
+    /// Hands the callback to `ask` at once.
+    template <std::invocable<std::function<void(Args...)>> Ask>
+    explicit Reply(Ask&& ask) {
+        std::forward<Ask>(ask)(Callback());
+    }
+
+    /// Only its first call counts. It may outlive the routine.
+    std::function<void(Args...)> Callback() const {
+        return [state = state](Args... args) {
+            if (std::exchange(state->isAnswered, true)) {
+                return;
+            }
+            state->values = {std::forward<Args>(args)...};
+            if (const std::function<void()> resume = std::exchange(state->resume, nullptr)) {
+                resume();
+            }
+        };
+    }
+
+private:
+    friend struct Routine::promise_type;
+
+    struct State : Replying {
+        std::tuple<std::decay_t<Args>...> values;
+    };
+
+    std::shared_ptr<State> state = std::make_shared<State>();
+};
+
+template <class... Args>
+auto Routine::promise_type::await_transform(const Reply<Args...>& awaited) {
+    using State = typename Reply<Args...>::State;
+    struct Replied : Suspend {
+        std::shared_ptr<State> state;
+
+        /// One value as it is, several as a tuple.
+        auto await_resume() const {
+            if constexpr (sizeof...(Args) == 1) {
+                return std::get<0>(std::move(state->values));
+            } else if constexpr (sizeof...(Args) > 1) {
+                return std::move(state->values);
+            }
+        }
+    };
+    wait = {.kind = Wait::Kind::Reply, .reply = awaited.state};
+    return Replied{{.isReady = awaited.state->isAnswered}, awaited.state};
+}
 
 }  // namespace Cordial

@@ -2,7 +2,9 @@
 
 namespace Cordial {
 
-struct RunningRoutine {
+struct RunningRoutine : std::enable_shared_from_this<RunningRoutine> {
+    RunningRoutine(Routine routine, const Object& owner) : routine(std::move(routine)), owner(owner) {}
+
     Routine routine;
     Ref<const Object> owner;
     std::int64_t steppedInTick = 0;
@@ -31,6 +33,7 @@ bool IsDue(const RunningRoutine& running, Phase phase) {
     case Wait::Kind::RealSeconds: return Time::RealNow() + RoundingSlack >= running.dueAt;
     case Wait::Kind::Until: return wait.condition();
     case Wait::Kind::Routine: return !RoutineHandle(wait.routine).IsRunning();
+    case Wait::Kind::Reply: return wait.reply->isAnswered;  // Answered while its routine was stepping.
     default: return false;
     }
 }
@@ -58,8 +61,7 @@ RoutineScheduler::RoutineScheduler() {
 }
 
 RoutineHandle RoutineScheduler::Add(const Object& owner, Routine routine) {
-    return RoutineHandle(
-        routines.emplace_back(std::make_shared<RunningRoutine>(RunningRoutine{std::move(routine), owner})));
+    return RoutineHandle(routines.emplace_back(std::make_shared<RunningRoutine>(std::move(routine), owner)));
 }
 
 void RoutineScheduler::Begin(const RoutineHandle& handle) {
@@ -96,6 +98,13 @@ void RoutineScheduler::Run(Phase phase) {
     }
 }
 
+void RoutineScheduler::Resume(const std::weak_ptr<RunningRoutine>& waiting) {
+    // Once the routine is gone, so may be the scheduler.
+    if (const auto running = waiting.lock(); running && !running->isOver && !running->isStepping) {
+        Step(*running);
+    }
+}
+
 void RoutineScheduler::Step(RunningRoutine& running) {
     bool goesOn = false;
     running.isStepping = true;
@@ -109,6 +118,9 @@ void RoutineScheduler::Step(RunningRoutine& running) {
         running.steppedInTick = Time::Tick();
         running.steppedInPass = passes;
         running.dueAt = (wait.kind == Wait::Kind::RealSeconds ? Time::RealNow() : Time::Now()) + wait.seconds;
+        if (wait.reply) {
+            wait.reply->resume = [this, waiting = running.weak_from_this()] { Resume(waiting); };
+        }
         return;
     }
     const bool wasStopped = std::exchange(running.isOver, true);

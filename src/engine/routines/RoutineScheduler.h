@@ -22,6 +22,8 @@ public:
 private:
     void Run(Phase phase);
     void Step(RunningRoutine& running);
+    /// Goes on with a routine whose reply has come.
+    void Resume(const std::weak_ptr<RunningRoutine>& waiting);
 
     std::vector<std::shared_ptr<RunningRoutine>> routines;
     const RunningRoutine* stepping = nullptr;

@@ -5,6 +5,7 @@
 #include "framework/consent/ConsentChecker.h"
 #include "framework/consent/SensitiveResion.h"
 #include "framework/consent/UserPrivacy.h"
+#include "framework/core/ApplicationStatusDetector.h"
 #include "framework/core/MainThreadActionContainer.h"
 #include "framework/dialogs/LocalizationManager.h"
 #include "framework/dialogs/TopDialogsManager.h"
@@ -45,6 +46,19 @@ ConsentService::Callback OnMainThread(Action<ConsentService::Status> answered) {
                 answered(error ? ConsentService::Status::Unknown : Service().CurrentStatus());
             });
         };
+}
+
+Reply<ConsentService::Status> Refreshed() {
+    return Reply<ConsentService::Status>([](auto answered) { Service().Refresh(false, OnMainThread(answered)); });
+}
+
+Reply<ConsentService::Status> FormDismissed() {
+    return Reply<ConsentService::Status>([](auto answered) { Service().ShowFormIfRequired(OnMainThread(answered)); });
+}
+
+/// A dialog of ours, which holds the flow until it is accepted.
+Reply<> Accepted(void (UI::TopDialogsManager::*show)(Action<>)) {
+    return Reply<>([show](auto accepted) { (Dialogs().*show)(accepted); });
 }
 
 bool UsesApplovin() {
@@ -125,33 +139,37 @@ void ConsentManager::Activate(Action<> onDone) {
     }
     done = std::move(onDone);
     state = ActiveState::Activating;
-    if (UsesMediationFlow()) {
-        RunMediationFlow();
-        return;
-    }
-    if (IsPlatformStatusStale()) {
-        Dialogs().ShowIndicator();
-    }
-    CheckConsentManagementPlatformStatus(
-        [this](bool) { CheckBrindleConsent([this] { FinishAfterNotificationRequest(); }); }, true);
+    ApplicationStatusDetector::Instance().StartRoutine(Activating());
 }
 
-void ConsentManager::RunMediationFlow() {
+Routine ConsentManager::Activating() {
+    if (UsesMediationFlow()) {
+        co_await RunMediationFlow();
+    } else {
+        if (IsPlatformStatusStale()) {
+            Dialogs().ShowIndicator();
+        }
+        co_await CheckConsentManagementPlatformStatus(true);
+        co_await CheckBrindleConsent();
+    }
+    co_await Reply<>(RequestNotificationIfNeeded);
+    Finished();
+}
+
+Routine ConsentManager::RunMediationFlow() {
     if (!HasConsented()) {
         Dialogs().ShowIndicator();
     }
-    Ads::AdManager::Instance().InitAdMediation([this](bool success) {
-        const Action<> finish = [this] { FinishAfterNotificationRequest(); };
-        // A dummy or a fallback starts well without having asked anybody.
-        if (success && Ads::AdManager::Instance().HasRealMediation()) {
-            Data().SetConsentToConsentManagementPlatform(Ads::AdManager::Instance().ConsentManagementPlatformStatus());
-            AfterConsent(finish)();
-        } else if (HasConsented()) {
-            finish();
-        } else {
-            Dialogs().ShowConsentDialog(AfterConsent(finish));
-        }
-    });
+    const bool success =
+        co_await Reply<bool>([](auto started) { Ads::AdManager::Instance().InitAdMediation(started); });
+    // A dummy or a fallback starts well without having asked anybody.
+    if (success && Ads::AdManager::Instance().HasRealMediation()) {
+        Data().SetConsentToConsentManagementPlatform(Ads::AdManager::Instance().ConsentManagementPlatformStatus());
+        RecordConsent();
+    } else if (!HasConsented()) {
+        co_await Accepted(&UI::TopDialogsManager::ShowConsentDialog);
+        RecordConsent();
+    }
 }
 
 bool ConsentManager::IsPlatformStatusStale() {
@@ -164,31 +182,24 @@ bool ConsentManager::IsPlatformStatusStale() {
            Runtime::Host().clock->Now() > expiry;
 }
 
-void ConsentManager::CheckConsentManagementPlatformStatus(Action<bool> checked, bool showPreDialog) {
-    Service().Refresh(false, OnMainThread([this, checked = std::move(checked), showPreDialog](ServiceStatus status) {
-                          if (status != ServiceStatus::Required) {
-                              checked(status == ServiceStatus::Obtained || Store(status));
-                          } else if (showPreDialog) {
-                              Dialogs().ShowPreCMPDialog(AfterConsent([this, checked] { ShowForm(checked); }));
-                          } else {
-                              ShowForm(checked);
-                          }
-                      }));
+Routine ConsentManager::CheckConsentManagementPlatformStatus(bool showPreDialog) {
+    const ServiceStatus status = co_await Refreshed();
+    if (status == ServiceStatus::Required) {
+        if (showPreDialog) {
+            co_await Accepted(&UI::TopDialogsManager::ShowPreCMPDialog);
+            RecordConsent();
+        }
+        SaveFormAnswer(co_await FormDismissed());
+    } else if (status == ServiceStatus::NotRequired) {
+        // An obtained decision keeps the date on which it was first stored.
+        SavePlatformStatus(PlatformStatus::NotRequired);
+    }
 }
 
-void ConsentManager::ShowForm(Action<bool> dismissed) {
-    Service().ShowFormIfRequired(OnMainThread([this, dismissed = std::move(dismissed)](ServiceStatus status) {
-        Store(status);
-        dismissed(status != ServiceStatus::Unknown &&
-                  GetConsentToConsentManagementPlatform() != PlatformStatus::Undefined);
-    }));
-}
-
-void ConsentManager::CheckBrindleConsent(Action<> checked) {
-    if (HasConsented() || (!shouldShowConsentDialog && !IsSensitiveRegionForBrindle())) {
-        checked();
-    } else {
-        Dialogs().ShowConsentDialog(AfterConsent(std::move(checked)));
+Routine ConsentManager::CheckBrindleConsent() {
+    if (!HasConsented() && (shouldShowConsentDialog || IsSensitiveRegionForBrindle())) {
+        co_await Accepted(&UI::TopDialogsManager::ShowConsentDialog);
+        RecordConsent();
     }
 }
 
@@ -210,10 +221,6 @@ void ConsentManager::RequestNotificationAfterNextFrameIfNeeded(Action<> requeste
         [requested = std::move(requested)] { RequestNotificationIfNeeded(requested); });
 }
 
-void ConsentManager::FinishAfterNotificationRequest() {
-    RequestNotificationIfNeeded([this] { Finished(); });
-}
-
 void ConsentManager::Finished() {
     if (UsesApplovin() && HasConsented()) {
         ApplovinConsentChecker::Instance().SetConsentedAll();
@@ -226,38 +233,43 @@ void ConsentManager::Finished() {
 }
 
 void ConsentManager::UpdateConsentManagementPlatformStatus(Action<bool> updated) {
-    if (!CanUpdateConsentManagementPlatformStatus()) {
+    if (CanUpdateConsentManagementPlatformStatus()) {
+        ApplicationStatusDetector::Instance().StartRoutine(AskAgain(std::move(updated)));
+    } else {
         updated(false);
-        return;
     }
-    const auto close = [updated = std::move(updated)](bool success) {
-        Dialogs().HideAll();
-        updated(success);
-    };
-    auto& texts = UI::LocalizationManager::Instance();
-    Dialogs().ShowIndicator();
-    UI::TopDialogsManager::ShowNative2ButtonsDialog(
-        texts.Get("roveravizuv.consent.cmp.reset.title"), "", texts.Get("roveravizuv.consent.cmp.reset.reset"),
-        texts.Get("roveravizuv.consent.cmp.reset.cancel"),
-        [this, close](int button) { button == 0 ? AskAgain(close) : close(false); });
 }
 
-void ConsentManager::AskAgain(Action<bool> asked) {
-    if (UsesMediationFlow()) {
-        Ads::AdManager::Instance().UpdateConsentManagementPlatformStatus(
-            [this, asked = std::move(asked)](bool success, PlatformStatus status) {
-                if (success) {
-                    Store(status);
-                }
-                asked(success);
-            });
-        return;
+Routine ConsentManager::AskAgain(Action<bool> updated) {
+    auto& texts = UI::LocalizationManager::Instance();
+    Dialogs().ShowIndicator();
+    const int button = co_await Reply<int>([&texts](auto pressed) {
+        UI::TopDialogsManager::ShowNative2ButtonsDialog(texts.Get("roveravizuv.consent.cmp.reset.title"), "",
+                                                        texts.Get("roveravizuv.consent.cmp.reset.reset"),
+                                                        texts.Get("roveravizuv.consent.cmp.reset.cancel"), pressed);
+    });
+    bool isUpdated = false;
+    if (button != 0) {
+        // The second button cancels.
+    } else if (UsesMediationFlow()) {
+        const auto [success, status] = co_await Reply<bool, PlatformStatus>(
+            [](auto shown) { Ads::AdManager::Instance().UpdateConsentManagementPlatformStatus(shown); });
+        if (success) {
+            SavePlatformStatus(status);
+        }
+        isUpdated = success;
+    } else {
+        Service().Reset();
+        SavePlatformStatus(PlatformStatus::Undefined);
+        const ServiceStatus status = co_await Refreshed();
+        if (status == ServiceStatus::Required) {
+            isUpdated = SaveFormAnswer(co_await FormDismissed());
+        } else {
+            isUpdated = SaveServiceDecision(status);
+        }
     }
-    Service().Reset();
-    Store(PlatformStatus::Undefined);
-    Service().Refresh(false, OnMainThread([this, asked = std::move(asked)](ServiceStatus status) {
-                          status == ServiceStatus::Required ? ShowForm(asked) : asked(Store(status));
-                      }));
+    Dialogs().HideAll();
+    updated(isUpdated);
 }
 
 void ConsentManager::CheckAppTrackingTransparency(Action<> checked) {
@@ -266,7 +278,10 @@ void ConsentManager::CheckAppTrackingTransparency(Action<> checked) {
     } else if (HasConsented()) {
         Dialogs().ShowATTDialog(std::move(checked));
     } else {
-        Dialogs().ShowPreATTDialog(AfterConsent(std::move(checked)));
+        Dialogs().ShowPreATTDialog([this, checked = std::move(checked)] {
+            RecordConsent();
+            checked();
+        });
     }
 }
 
@@ -274,25 +289,27 @@ ConsentManager::AppTrackingTransparencyStatus ConsentManager::GetAppTrackingTran
     return UserPrivacy::AppTrackingTransparencyStatus();
 }
 
-Action<> ConsentManager::AfterConsent(Action<> next) {
-    return [this, next = std::move(next)] {
-        Data().ConsentToBrindle = Ternary::True;
-        SaveData();
-        next();
-    };
+void ConsentManager::RecordConsent() {
+    Data().ConsentToBrindle = Ternary::True;
+    SaveData();
 }
 
-void ConsentManager::Store(PlatformStatus status) {
+void ConsentManager::SavePlatformStatus(PlatformStatus status) {
     Data().SetConsentToConsentManagementPlatform(status);
     SaveData();
 }
 
-bool ConsentManager::Store(ServiceStatus status) {
+bool ConsentManager::SaveServiceDecision(ServiceStatus status) {
     const bool isDecided = status == ServiceStatus::NotRequired || status == ServiceStatus::Obtained;
     if (isDecided) {
-        Store(status == ServiceStatus::Obtained ? PlatformStatus::Obtained : PlatformStatus::NotRequired);
+        SavePlatformStatus(status == ServiceStatus::Obtained ? PlatformStatus::Obtained : PlatformStatus::NotRequired);
     }
     return isDecided;
+}
+
+bool ConsentManager::SaveFormAnswer(ServiceStatus status) {
+    SaveServiceDecision(status);
+    return status != ServiceStatus::Unknown && GetConsentToConsentManagementPlatform() != PlatformStatus::Undefined;
 }
 
 }  // namespace Cordial::RoverAvizuv::Consent

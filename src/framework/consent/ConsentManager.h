@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "framework/consent/ConsentManagementPlatformStatus.h"
 #include "framework/core/SettingsObject.h"
 #include "framework/values/Ternary.h"
@@ -48,13 +49,12 @@ public:
     PlatformStatus GetConsentToConsentManagementPlatform() { return Data().GetConsentToConsentManagementPlatform(); }
 
     // The steps of the flow.
-    void CheckConsentManagementPlatformStatus(Action<bool> checked, bool showPreDialog);
-    void CheckBrindleConsent(Action<> checked);
+    Routine CheckConsentManagementPlatformStatus(bool showPreDialog);
+    Routine CheckBrindleConsent();
     /// The first answer is stored, and stands.
     bool IsSensitiveRegionForBrindle();
     static void RequestNotificationIfNeeded(Action<> requested);
     static void RequestNotificationAfterNextFrameIfNeeded(Action<> requested);
-    void FinishAfterNotificationRequest();
     void Finished();
 
     bool CanUpdateConsentManagementPlatformStatus() {
@@ -72,14 +72,16 @@ private:
     ConsentData& Data();
     bool HasConsented() { return GetConsentedToBrindle() == Ternary::True; }
     bool IsPlatformStatusStale();
-    /// Wraps a continuation so that the consent is recorded first.
-    Action<> AfterConsent(Action<> next);
-    void Store(PlatformStatus status);
-    /// Stores a decision of the service; false when it has made none.
-    bool Store(ServiceStatus status);
-    void ShowForm(Action<bool> dismissed);
-    void RunMediationFlow();
-    void AskAgain(Action<bool> asked);
+    /// The flow from start to finish.
+    Routine Activating();
+    Routine RunMediationFlow();
+    Routine AskAgain(Action<bool> updated);
+    void RecordConsent();
+    void SavePlatformStatus(PlatformStatus status);
+    /// False when the service has decided nothing.
+    bool SaveServiceDecision(ServiceStatus status);
+    /// Whether the form has left a decision.
+    bool SaveFormAnswer(ServiceStatus status);
 
     bool shouldShowConsentDialog = true;  ///< Otherwise only players in a privacy-sensitive region are asked.
     std::optional<ConsentData> data;

@@ -8,6 +8,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 enum class Mood { Calm, Cross = 7 };
 
@@ -262,6 +263,42 @@ TEST_F(SceneTest, AFinishedRoutineCostsItsWaiterNoTick) {
     probe.StartRoutine(After(probe.StartRoutine(Then(Seconds(0.5f), note)), note));
     RunFor(1);
     EXPECT_THAT(ticks, ElementsAre(30, 30, 30, 30, 30));
+}
+
+Routine Ask(Reply<int, std::string> answer, Reply<> early, std::vector<std::string>* heard) {
+    const auto [number, word] = co_await answer;
+    heard->push_back(fmt::format("{} {} in tick {}", number, word, Time::Tick()));
+    co_await early;
+    heard->push_back("at once");
+    co_await NextFrame();
+    heard->push_back(fmt::format("then tick {}", Time::Tick()));
+}
+
+TEST_F(SceneTest, AReplyGoesOnWithItsRoutineInsideTheCallbacksCallAndOnlyOnce) {
+    Probe& probe = AddProbe("host");
+    std::vector<std::string> heard;
+    const Reply<int, std::string> answer;
+    const Reply<> early;
+    early.Callback()();
+    probe.StartRoutine(Ask(answer, early, &heard));
+    Tick(2);
+    EXPECT_THAT(heard, IsEmpty());
+
+    answer.Callback()(7, "seven");
+    EXPECT_THAT(heard, ElementsAre("7 seven in tick 2", "at once"));
+    answer.Callback()(8, "eight");
+    Tick(2);
+    EXPECT_THAT(heard, ElementsAre("7 seven in tick 2", "at once", "then tick 3"));
+
+    heard.clear();
+    const Reply<int, std::string> stopped;
+    probe.StartRoutine(Ask(stopped, early, &heard)).Stop();
+    stopped.Callback()(1, "stopped");
+    const Reply<int, std::string> orphaned;
+    AddProbe("gone").StartRoutine(Ask(orphaned, early, &heard));
+    Restart();
+    orphaned.Callback()(2, "after the runtime");
+    EXPECT_THAT(heard, IsEmpty());
 }
 
 TEST_F(SceneTest, ARoutineMayEndItselfItsSiblingsOrItsOwner) {
