@@ -378,13 +378,43 @@ TEST_F(InterfaceTest, ACounterEndsExactlyOnItsTargetAndCountsOnFromThere) {
 
 TEST_F(InterfaceTest, AWorldObjectMovesAndTurnsOnSeparateChannels) {
     auto& object = Build("{}").AddComponent<Wicker::MapObject>();
-    object.MoveLocalPos(Vec3(0, 50, 0), 1.0f, [] { FAIL(); });
-    object.MoveWorldPos(Vec3(0), Vec3(4, 0, 0), 0.5f, countClick);
+    using Wicker::MapObject;
+    object.Change(MapObject::Property::LocalPos, Vec3(0, 50, 0), 1.0f, [] { FAIL(); });
+    object.Change(MapObject::Property::WorldPos, Vec3(0), Vec3(4, 0, 0), 0.5f, countClick);
     object.Looking(Build(R"({"position": [9, 0, 0]})"), 0.5f);
     RunFor(1.2f);
     EXPECT_EQ(object.MyWorldPos(), Vec3(4, 0, 0));
     EXPECT_THAT(object.MyForward(), IsNear(Axis::Right, 0.001f));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceTest, EachPropertyOfAWorldObjectChangesInEachForm) {
+    using Wicker::MapObject;
+    using enum MapObject::Property;
+    SceneObject& parent = Build("{}");
+    parent.SetPosition({1, 2, 3});
+    parent.SetEulerAngles({0, 30, 0});
+    parent.SetLocalScale(Vec3(2));
+    const std::pair<MapObject::Property, Vec3 (MapObject::*)() const> properties[] = {
+        {WorldPos, &MapObject::MyWorldPos},
+        {LocalPos, &MapObject::MyLocalPos},
+        {Scale, &MapObject::MyScale},
+        {WorldRotation, &MapObject::MyWorldRotation},
+        {LocalRotation, &MapObject::MyLocalRotation}};
+    for (const auto& [property, read] : properties) {
+        SCOPED_TRACE(static_cast<int>(property));
+        auto& object = Build("{}", {&parent}).AddComponent<MapObject>();
+        object.Change(property, Vec3(10, 20, 30));
+        EXPECT_THAT((object.*read)(), IsNear(Vec3(10, 20, 30), 0.01f));
+        object.Change(property, Vec3(40, 50, 60), 0.5f, countClick);
+        RunFor(0.6f);
+        EXPECT_THAT((object.*read)(), IsNear(Vec3(40, 50, 60), 0.01f));
+        object.Change(property, Vec3(5, 6, 7), Vec3(8, 9, 10), 0.5f);
+        EXPECT_THAT((object.*read)(), IsNear(Vec3(5.1f, 6.1f, 7.1f), 0.01f)) << "from the start, a tick on at once";
+        RunFor(0.6f);
+        EXPECT_THAT((object.*read)(), IsNear(Vec3(8, 9, 10), 0.01f));
+    }
+    EXPECT_EQ(clicks, 5);
 }
 
 class LateRewardButton : public Wicker::RewardButton {

@@ -35,91 +35,57 @@ void MapObject::Deactivate() {
     }
 }
 
-void MapObject::Blend(Channel& channel, Setter set, const Curve& curve, Vec3 start, Vec3 end, float duration,
-                      Action<> onFinish) {
-    const auto apply = [this, set](Vec3 value) { (this->*set)(value); };
+const MapObject::Part& MapObject::PartOf(Property property) {
+    static const Part parts[] = {
+        {&MapObject::MyWorldPos, [](MapObject& self, Vec3 value) { self.Owner().SetPosition(value); },
+         &MapObject::movement, &MapObject::movementCurve},
+        {&MapObject::MyLocalPos, [](MapObject& self, Vec3 value) { self.Owner().SetLocalPosition(value); },
+         &MapObject::movement, &MapObject::movementCurve},
+        {&MapObject::MyScale, [](MapObject& self, Vec3 value) { self.Owner().SetLocalScale(value); }, &MapObject::scale,
+         &MapObject::scaleCurve},
+        {&MapObject::MyWorldRotation, [](MapObject& self, Vec3 value) { self.Owner().SetEulerAngles(value); },
+         &MapObject::rotation, &MapObject::rotationCurve},
+        {&MapObject::MyLocalRotation, [](MapObject& self, Vec3 value) { self.Owner().SetLocalEulerAngles(value); },
+         &MapObject::rotation, &MapObject::rotationCurve},
+        {&MapObject::MyForward,
+         [](MapObject& self, Vec3 value) {
+             if (Normalized(value) != Vec3(0)) {
+                 self.Owner().SetRotation(LookRotation(value));
+             }
+         },
+         &MapObject::rotation, &MapObject::rotationCurve},
+    };
+    return parts[static_cast<int>(property)];
+}
+
+void MapObject::Change(Property changed, Vec3 ideal) {
+    PartOf(changed).set(*this, ideal);
+}
+
+void MapObject::Change(Property changed, const Curve& curve, Vec3 ideal, float duration, Action<> onFinish) {
+    const Part& part = PartOf(changed);
+    Blend(part, curve, (this->*part.get)(), ideal, duration, std::move(onFinish));
+}
+
+void MapObject::Change(Property changed, Vec3 ideal, float duration, Action<> onFinish) {
+    Change(changed, this->*PartOf(changed).curve, ideal, duration, std::move(onFinish));
+}
+
+void MapObject::Change(Property changed, Vec3 start, Vec3 ideal, float duration, Action<> onFinish) {
+    const Part& part = PartOf(changed);
+    Blend(part, this->*part.curve, start, ideal, duration, std::move(onFinish));
+}
+
+void MapObject::Blend(const Part& part, const Curve& curve, Vec3 start, Vec3 end, float duration, Action<> onFinish) {
+    const auto apply = [this, set = part.set](Vec3 value) { set(*this, value); };
     apply(start);
-    channel.Blend(*this, curve, start, end, duration, apply, std::move(onFinish));
-}
-
-void MapObject::MoveWorldPos(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(movement, &MapObject::MoveWorldPos, curve, MyWorldPos(), ideal, duration, std::move(onFinish));
-}
-
-void MapObject::MoveWorldPos(Vec3 ideal, float duration, Action<> onFinish) {
-    MoveWorldPos(movementCurve, ideal, duration, std::move(onFinish));
-}
-
-void MapObject::MoveWorldPos(Vec3 start, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(movement, &MapObject::MoveWorldPos, movementCurve, start, ideal, duration, std::move(onFinish));
-}
-
-void MapObject::MoveLocalPos(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(movement, &MapObject::MoveLocalPos, curve, MyLocalPos(), ideal, duration, std::move(onFinish));
-}
-
-void MapObject::MoveLocalPos(Vec3 ideal, float duration, Action<> onFinish) {
-    MoveLocalPos(movementCurve, ideal, duration, std::move(onFinish));
-}
-
-void MapObject::MoveLocalPos(Vec3 start, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(movement, &MapObject::MoveLocalPos, movementCurve, start, ideal, duration, std::move(onFinish));
-}
-
-void MapObject::ChangeScale(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(scale, &MapObject::ChangeScale, curve, MyScale(), ideal, duration, std::move(onFinish));
-}
-
-void MapObject::ChangeScale(Vec3 ideal, float duration, Action<> onFinish) {
-    ChangeScale(scaleCurve, ideal, duration, std::move(onFinish));
-}
-
-void MapObject::ChangeScale(Vec3 start, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(scale, &MapObject::ChangeScale, scaleCurve, start, ideal, duration, std::move(onFinish));
-}
-
-void MapObject::UpdateWorldRotation(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(rotation, &MapObject::UpdateWorldRotation, curve, MyWorldRotation(), ideal, duration, std::move(onFinish));
-}
-
-void MapObject::UpdateWorldRotation(Vec3 ideal, float duration, Action<> onFinish) {
-    UpdateWorldRotation(rotationCurve, ideal, duration, std::move(onFinish));
-}
-
-void MapObject::UpdateWorldRotation(Vec3 start, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(rotation, &MapObject::UpdateWorldRotation, rotationCurve, start, ideal, duration, std::move(onFinish));
-}
-
-void MapObject::UpdateLocalRotation(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(rotation, &MapObject::UpdateLocalRotation, curve, MyLocalRotation(), ideal, duration, std::move(onFinish));
-}
-
-void MapObject::UpdateLocalRotation(Vec3 ideal, float duration, Action<> onFinish) {
-    UpdateLocalRotation(rotationCurve, ideal, duration, std::move(onFinish));
-}
-
-void MapObject::UpdateLocalRotation(Vec3 start, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(rotation, &MapObject::UpdateLocalRotation, rotationCurve, start, ideal, duration, std::move(onFinish));
-}
-
-void MapObject::UpdateForward(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(rotation, &MapObject::UpdateForward, curve, MyForward(), ideal, duration, std::move(onFinish));
-}
-
-void MapObject::UpdateForward(Vec3 start, Vec3 ideal, float duration, Action<> onFinish) {
-    Blend(rotation, &MapObject::UpdateForward, rotationCurve, start, ideal, duration, std::move(onFinish));
-}
-
-void MapObject::UpdateForward(Vec3 ideal) {
-    if (Normalized(ideal) != Vec3(0)) {
-        Owner().SetRotation(LookRotation(ideal));
-    }
+    (this->*part.channel).Blend(*this, curve, start, end, duration, apply, std::move(onFinish));
 }
 
 void MapObject::Looking(SceneObject& target, float duration, Action<> onFinish) {
     const auto step = [this, start = MyForward(), lookingTarget = Ref<SceneObject>(target)](float rate) {
         if (lookingTarget) {
-            UpdateForward(Lerp(start, Normalized(lookingTarget->Position() - MyWorldPos()), rate));
+            Look(Lerp(start, Normalized(lookingTarget->Position() - MyWorldPos()), rate));
         }
     };
     rotation.Run(*this, duration, step, std::move(onFinish));

@@ -6,10 +6,12 @@ namespace Cordial::Wicker {
 
 enum class MapObjType { ThreeD, TwoD };
 
-/// A world object that moves, scales and turns along authored curves. Each change comes in the same forms: at once,
-/// along a given curve, along its own curve, and along its own curve from a given start.
+/// A world object that moves, scales and turns along authored curves.
 class MapObject : public CurvedParts {
 public:
+    /// What the changes below act on. Positions share one channel, and the rotations and the forward another.
+    enum class Property { WorldPos, LocalPos, Scale, WorldRotation, LocalRotation, Forward };
+
     void Describe(Fields& fields) override;
 
     virtual void SetParent(SceneObject* oya) { Owner().SetParent(oya); }
@@ -29,45 +31,30 @@ public:
     Vec3 MyLocalRotation() const { return Owner().LocalEulerAngles(); }
     Vec3 MyForward() const { return Owner().Forward(); }
 
-    void MoveWorldPos(Vec3 ideal) { Owner().SetPosition(ideal); }
-    void MoveWorldPos(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish = {});
-    void MoveWorldPos(Vec3 ideal, float duration, Action<> onFinish = {});
-    void MoveWorldPos(Vec3 start, Vec3 ideal, float duration, Action<> onFinish = {});
+    // A property changes at once, along a given curve, along its own curve, or along its own curve from a given start.
+    // A timed change replaces the one that is under way in its channel. A zero forward changes nothing.
+    void Change(Property changed, Vec3 ideal);
+    void Change(Property changed, const Curve& curve, Vec3 ideal, float duration, Action<> onFinish = {});
+    void Change(Property changed, Vec3 ideal, float duration, Action<> onFinish = {});
+    void Change(Property changed, Vec3 start, Vec3 ideal, float duration, Action<> onFinish = {});
 
-    void MoveLocalPos(Vec3 ideal) { Owner().SetLocalPosition(ideal); }
-    void MoveLocalPos(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish = {});
-    void MoveLocalPos(Vec3 ideal, float duration, Action<> onFinish = {});
-    void MoveLocalPos(Vec3 start, Vec3 ideal, float duration, Action<> onFinish = {});
-
-    void ChangeScale(Vec3 ideal) { Owner().SetLocalScale(ideal); }
-    void ChangeScale(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish = {});
-    void ChangeScale(Vec3 ideal, float duration, Action<> onFinish = {});
-    void ChangeScale(Vec3 start, Vec3 ideal, float duration, Action<> onFinish = {});
-
-    void UpdateWorldRotation(Vec3 ideal) { Owner().SetEulerAngles(ideal); }
-    void UpdateWorldRotation(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish = {});
-    void UpdateWorldRotation(Vec3 ideal, float duration, Action<> onFinish = {});
-    void UpdateWorldRotation(Vec3 start, Vec3 ideal, float duration, Action<> onFinish = {});
-
-    void UpdateLocalRotation(Vec3 ideal) { Owner().SetLocalEulerAngles(ideal); }
-    void UpdateLocalRotation(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish = {});
-    void UpdateLocalRotation(Vec3 ideal, float duration, Action<> onFinish = {});
-    void UpdateLocalRotation(Vec3 start, Vec3 ideal, float duration, Action<> onFinish = {});
-
-    /// A zero vector changes nothing.
-    void UpdateForward(Vec3 ideal);
-    void UpdateForward(const Curve& curve, Vec3 ideal, float duration, Action<> onFinish = {});
-    void UpdateForward(Vec3 start, Vec3 ideal, float duration, Action<> onFinish = {});
-    void Look(Vec3 direction) { UpdateForward(direction); }
-    void Look(const SceneObject& target) { UpdateForward(target.Position() - MyWorldPos()); }
+    void Look(Vec3 direction) { Change(Property::Forward, direction); }
+    void Look(const SceneObject& target) { Look(target.Position() - MyWorldPos()); }
     /// Turns towards the target, following it as it moves.
     void Looking(SceneObject& target, float duration, Action<> onFinish = {});
 
 private:
-    using Setter = void (MapObject::*)(Vec3);
+    /// How a property is read and set, and the channel and the curve that change it.
+    struct Part {
+        Vec3 (MapObject::*get)() const;
+        void (*set)(MapObject& self, Vec3 value);
+        Channel MapObject::* channel;
+        Curve MapObject::* curve;
+    };
 
-    void Blend(Channel& channel, Setter set, const Curve& curve, Vec3 start, Vec3 end, float duration,
-               Action<> onFinish);
+    static const Part& PartOf(Property property);
+
+    void Blend(const Part& part, const Curve& curve, Vec3 start, Vec3 end, float duration, Action<> onFinish);
 
     MapObjType mapObjType = MapObjType::ThreeD;
 };
