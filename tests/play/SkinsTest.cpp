@@ -37,7 +37,7 @@ protected:
 
     void Tap(const std::string& button) {
         driver->WaitUntil([&] { return CanPress(button); }, 20, button);
-        Play("press " + button);
+        finger.Press(button);
     }
 
     void Watch(const std::string& button) {

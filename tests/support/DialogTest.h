@@ -1,31 +1,27 @@
 #pragma once
 
-#include "engine/ui/UiSystem.h"
 #include "framework/analytics/bridges/FirebaseAnalytics.h"
 #include "framework/core/RuntimeInitializer.h"
 #include "platform/services/RemoteConfigService.h"
 #include "support/EngineTest.h"
+#include "support/Finger.h"
 
 namespace Cordial {
 
 /// An engine test with a finger for the buttons on the screen.
 class DialogTest : public EngineTest {
 protected:
+    // Each is followed by one more tick, for what the tap sets going.
     void Tap(Vec2 pixel) {
-        host.input.Press(pixel);
-        host.input.Release();
-        Tick(3);
+        finger.Tap(pixel);
+        Tick();
     }
-
-    static std::optional<Vec2> PointOf(std::string_view button) {
-        const auto buttons = UiSystem::Current().Stack().ReachableButtons();
-        const auto found = std::ranges::find(buttons, button, &ReachableButton::name);
-        return found == buttons.end() ? std::nullopt : std::optional(found->point);
-    }
-
-    static bool CanPress(std::string_view button) { return PointOf(button).has_value(); }
+    static bool CanPress(std::string_view button) { return Finger::CanPress(button); }
     /// Throws when it is not within reach.
-    void Press(std::string_view button) { Tap(Present(PointOf(button), button)); }
+    void Press(std::string_view button) {
+        finger.Press(button);
+        Tick();
+    }
 
     /// Runs the framework's start-up, and accepts the consent dialog of a first launch.
     void StartUp() {
@@ -42,6 +38,8 @@ protected:
         host.Provide<Platform::RemoteConfigService>(std::make_shared<Platform::LocalRemoteConfig>(host, file));
         RoverAvizuv::Analytics::FirebaseAnalytics::Instance().Activate(true);
     }
+
+    Finger finger{host.input, [this] { Tick(); }};
 };
 
 }  // namespace Cordial

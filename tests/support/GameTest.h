@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "support/EngineTest.h"
+#include "support/Finger.h"
 
 namespace Cordial {
 
@@ -47,16 +48,15 @@ protected:
         return std::ranges::count(texts.AsArray(), Json(text)) > 0;
     }
 
-    bool CanPress(std::string_view name) const {
-        const Json buttons = driver->State()["buttons"];
-        return std::ranges::any_of(buttons.AsArray(), [&](const Json& button) {
-            return button["name"].AsString() == name && button["enabled"].AsBool();
-        });
-    }
+    bool CanPress(std::string_view name) const { return Finger::CanPress(name); }
 
     LogRecord log;
     Platform::TemporaryFolder dataFolder;
     Later<Driver> driver;
+    /// Touches through the driver's commands, so that the files settle after each, as after any command.
+    Finger finger{{.down = [this](Vec2 point) { Play(fmt::format("down {} {}", point.x, point.y)); },
+                   .move = [this](Vec2 point) { Play(fmt::format("move {} {}", point.x, point.y)); },
+                   .up = [this] { Play("up"); }}};
 };
 
 }  // namespace Cordial

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 #include "platform/services/VibratorService.h"
 #include "support/EngineTest.h"
+#include "support/Finger.h"
 #include "utility/dialogs/DialogDisplayer.h"
 #include "utility/input/SwipeGetter.h"
 #include "utility/messages/MessageDisplayer.h"
@@ -41,30 +42,15 @@ protected:
         return *Ref<T>(Build(json, {canvas}).GetComponent<T>());
     }
 
-    /// One tick at each point, and one for the release.
-    void Stroke(std::initializer_list<Vec2> points) {
-        host.input.Press(*points.begin());
-        Tick();
-        for (const Vec2 point : std::span(points).subspan(1)) {
-            host.input.Move(point);
-            Tick();
-        }
-        host.input.Release();
-        Tick();
-    }
-
-    void Press(std::string_view name) {
-        const auto buttons = UiSystem::Current().Stack().ReachableButtons();
-        const auto found = std::ranges::find(buttons, name, &ReachableButton::name);
-        ASSERT_NE(found, buttons.end()) << name;
-        Stroke({found->point});
-    }
+    void Stroke(std::initializer_list<Vec2> points) { finger.Stroke(points); }
+    void Press(std::string_view name) { finger.Press(name); }
 
     static std::vector<std::string> Texts() { return UiSystem::Current().Stack().ReadableTexts(); }
 
     Ref<SceneObject> canvas;
     int clicks = 0;
     const Action<> countClick = [this] { ++clicks; };
+    Finger finger{host.input, [this] { Tick(); }};
 };
 
 TEST_F(InterfaceTest, APanelShownAgainWhileItHidesStaysAndReturnsToItsAuthoredAlpha) {

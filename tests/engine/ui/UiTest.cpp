@@ -11,6 +11,7 @@
 #include "engine/ui/text/Utf8.h"
 #include "platform/Window.h"
 #include "support/EngineTest.h"
+#include "support/Finger.h"
 
 namespace Cordial {
 namespace {
@@ -54,16 +55,13 @@ protected:
     }
 
     void Swipe(Vec2 from, Vec2 to, int steps = 1) {
-        host.input.Press(from);
-        Tick();
+        std::vector<Vec2> points{from};
         for (int step = 1; step <= steps; ++step) {
-            host.input.Move(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
-            Tick();
+            points.push_back(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
         }
-        host.input.Release();
-        Tick();
+        finger.Stroke(points);
     }
-    void Tap(Vec2 point) { Swipe(point, point, 0); }
+    void Tap(Vec2 point) { finger.Tap(point); }
 
     static std::vector<std::string> Buttons() {
         std::vector<std::string> names;
@@ -89,6 +87,7 @@ protected:
     }
 
     Ref<SceneObject> canvas;
+    Finger finger{host.input, [this] { Tick(); }};
 };
 
 TEST_F(UiTest, RectanglesFollowTheirAnchorsWhenTheScreenChangesEvenWhileInactive) {
