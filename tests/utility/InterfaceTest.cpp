@@ -364,9 +364,8 @@ TEST_F(InterfaceTest, ACounterEndsExactlyOnItsTargetAndCountsOnFromThere) {
 
 TEST_F(InterfaceTest, AWorldObjectMovesAndTurnsOnSeparateChannels) {
     auto& object = Build("{}").AddComponent<Wicker::MapObject>();
-    using Wicker::MapObject;
-    object.Change(MapObject::Property::LocalPos, Vec3(0, 50, 0), 1.0f, [] { FAIL(); });
-    object.Change(MapObject::Property::WorldPos, Vec3(0), Vec3(4, 0, 0), 0.5f, countClick);
+    object.MoveLocalPos(Vec3(0, 50, 0), 1.0f, [] { FAIL(); });
+    object.MoveWorldPos(Vec3(0), Vec3(4, 0, 0), 0.5f, countClick);
     object.Looking(Build(R"({"position": [9, 0, 0]})"), 0.5f);
     RunFor(1.2f);
     EXPECT_EQ(object.MyWorldPos(), Vec3(4, 0, 0));

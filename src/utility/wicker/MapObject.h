@@ -38,6 +38,14 @@ public:
     void Change(Property changed, Vec3 ideal, float duration, Action<> onFinish = {});
     void Change(Property changed, Vec3 start, Vec3 ideal, float duration, Action<> onFinish = {});
 
+    // Each property's change by its own name, in the forms of Change.
+    void MoveWorldPos(auto&&... form) { Change(Property::WorldPos, std::forward<decltype(form)>(form)...); }
+    void MoveLocalPos(auto&&... form) { Change(Property::LocalPos, std::forward<decltype(form)>(form)...); }
+    void ChangeScale(auto&&... form) { Change(Property::Scale, std::forward<decltype(form)>(form)...); }
+    void UpdateWorldRotation(auto&&... form) { Change(Property::WorldRotation, std::forward<decltype(form)>(form)...); }
+    void UpdateLocalRotation(auto&&... form) { Change(Property::LocalRotation, std::forward<decltype(form)>(form)...); }
+    void UpdateForward(auto&&... form) { Change(Property::Forward, std::forward<decltype(form)>(form)...); }
+
     void Look(Vec3 direction) { Change(Property::Forward, direction); }
     void Look(const SceneObject& target) { Look(target.Position() - MyWorldPos()); }
     /// Turns towards the target, following it as it moves.

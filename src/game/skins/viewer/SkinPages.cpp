@@ -58,8 +58,8 @@ void PlugGroup::ShowSkinOnViewer(const SkinInfo& info) {
     plugView->SetActive(true);
     deviceView->SetActive(false);
     SetForSale(true);
-    plug->Change(Wicker::MapObject::Property::LocalPos, PlugStart, PlugRest, SlideSeconds);
-    socket->Change(Wicker::MapObject::Property::LocalPos, SocketStart, SocketRest, SlideSeconds);
+    plug->MoveLocalPos(PlugStart, PlugRest, SlideSeconds);
+    socket->MoveLocalPos(SocketStart, SocketRest, SlideSeconds);
     ReplaceModel(pinObj, *info.skins.at(SkinInfo::PinVariant), plug->Owner().Child(0));
     ReplaceModel(holeObj, *info.skins.at(SkinInfo::HoleVariant), *holePoint);
 }
