@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/Host.h"
 
 #include <numeric>
@@ -34,6 +35,7 @@ void SwipeGetter::Describe(Fields& fields) {
 void SwipeGetter::Start() {
     SingletonMonobehaviour::Start();
     screenSizeRate = ScreenSizeRate();
+    UiSystem::Current().screenResized.AddListener(*this, [this] { screenSizeRate = ScreenSizeRate(); });
     touchPanel->OnTouchStart.AddListener(*this, [this](Vec2 position) { OnTouchStart(position); });
     touchPanel->OnTouchEnd.AddListener(*this, [this](Vec2 position) { OnTouchEnd(position); });
     touchPanel->OnTouching.AddListener(*this, [this](Vec2 position) { OnTouching(position); });
