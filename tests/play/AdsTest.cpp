@@ -21,13 +21,6 @@ protected:
     /// Clears a level's four stages, and waits until its buttons are in.
     void ClearLevel() { Play("advance; solve; advance; solve; advance; solve; advance; solve; wait 6"); }
 
-    bool CanPress(std::string_view name) const {
-        const Json buttons = driver->State()["buttons"];
-        return std::ranges::any_of(buttons.AsArray(), [&](const Json& button) {
-            return button["name"].AsString() == name && button["enabled"].AsBool();
-        });
-    }
-
     /// Leaves the clear screen, and tells what came of it within a few seconds.
     std::string AdAfterNext() {
         Play("press Next");
