@@ -34,20 +34,15 @@ void Finger::Stroke(std::span<const Vec2> points) {
 }
 
 void Finger::Press(std::string_view button) {
-    const std::optional<Vec2> point = PointOf(button);
+    const std::optional<Vec2> point = UiSystem::Current().Stack().PressPoint(button);
     if (!point) {
         throw std::runtime_error(fmt::format("no enabled button \"{}\" is within reach", button));
     }
     Tap(*point);
 }
 
-std::optional<Vec2> Finger::PointOf(std::string_view button) {
-    for (const ReachableButton& reachable : UiSystem::Current().Stack().ReachableButtons()) {
-        if (reachable.name == button && reachable.isEnabled) {
-            return reachable.point;
-        }
-    }
-    return std::nullopt;
+bool Finger::CanPress(std::string_view button) {
+    return UiSystem::Current().Stack().PressPoint(button).has_value();
 }
 
 }  // namespace Cordial

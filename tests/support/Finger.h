@@ -5,7 +5,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -33,8 +32,7 @@ public:
     /// Taps the enabled button of that name that a player can reach; throws when there is none.
     void Press(std::string_view button);
 
-    static std::optional<Vec2> PointOf(std::string_view button);
-    static bool CanPress(std::string_view button) { return PointOf(button).has_value(); }
+    static bool CanPress(std::string_view button);
 
 private:
     Hand hand;

@@ -267,12 +267,10 @@ void Driver::Up() {
 }
 
 void Driver::Press(std::string_view buttonName) {
-    for (const ReachableButton& button : UiSystem::Current().Stack().ReachableButtons()) {
-        if (button.name == buttonName && button.isEnabled) {
-            Down(button.point);
-            Up();
-            return;
-        }
+    if (const std::optional<Vec2> point = UiSystem::Current().Stack().PressPoint(buttonName)) {
+        Down(*point);
+        Up();
+        return;
     }
     throw CommandError(fmt::format("no enabled button \"{}\" is within reach", buttonName));
 }

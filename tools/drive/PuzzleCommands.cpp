@@ -266,9 +266,8 @@ bool IsStageReady() {
 }
 
 bool TryPress(Driver& driver, std::span<const char* const> names) {
-    const std::vector<ReachableButton> buttons = UiSystem::Current().Stack().ReachableButtons();
     for (const char* name : names) {
-        if (std::ranges::any_of(buttons, [&](const auto& button) { return button.name == name && button.isEnabled; })) {
+        if (UiSystem::Current().Stack().PressPoint(name)) {
             driver.Press(name);
             driver.Wait(SettleSeconds);
             return true;

@@ -97,6 +97,13 @@ std::vector<ReachableButton> UiStack::ReachableButtons() const {
     return buttons;
 }
 
+std::optional<Vec2> UiStack::PressPoint(std::string_view name) const {
+    const std::vector<ReachableButton> buttons = ReachableButtons();
+    const auto found = std::ranges::find_if(
+        buttons, [&](const ReachableButton& button) { return button.name == name && button.isEnabled; });
+    return found == buttons.end() ? std::nullopt : std::optional(found->point);
+}
+
 std::optional<Vec2> UiStack::PointThatReaches(const Layer& layer, const SceneObject& target) const {
     const Rect box = layer.VisibleBox();
     for (const float y : Probes) {

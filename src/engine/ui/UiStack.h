@@ -2,8 +2,10 @@
 
 #include "engine/ui/UiState.h"
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Cordial {
@@ -42,6 +44,8 @@ public:
     /// The frontmost graphic that stops a touch at the pixel.
     Graphic* HitTest(Vec2 pixel) const;
     std::vector<ReachableButton> ReachableButtons() const;
+    /// Where a finger presses the enabled button of that name; none when no such button is within reach.
+    std::optional<Vec2> PressPoint(std::string_view name) const;
     /// Those that are transparent, out of view or behind something opaque are left out.
     std::vector<ReadableText> ReadableLabels() const;
     /// The words alone of ReadableLabels.
