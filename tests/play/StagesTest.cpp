@@ -94,9 +94,7 @@ protected:
         for (const Json& thing : state["things"].AsArray()) {
             const Rect box = rectOf(thing);
             for (const auto& [name, cover] : covers) {
-                const bool overlaps = box.min.x < cover.max.x && cover.min.x < box.max.x && box.min.y < cover.max.y &&
-                                      cover.min.y < box.max.y;
-                EXPECT_FALSE(overlaps) << thing.Dump() << " lies under " << name;
+                EXPECT_FALSE(box.Overlaps(cover)) << thing.Dump() << " lies under " << name;
             }
         }
     }

@@ -137,9 +137,8 @@ Json PoweredJson() {
 /// The screen's box around an upright box of the world.
 Rect OnScreen(const Bounds& bounds) {
     Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 pick((corner & 1) != 0, (corner & 2) != 0, (corner & 4) != 0);
-        const Vec2 pixel = OnScreen(glm::mix(bounds.min, bounds.max, pick));
+    for (const Vec3 corner : bounds.Corners()) {
+        const Vec2 pixel = OnScreen(corner);
         box = {glm::min(box.min, pixel), glm::max(box.max, pixel)};
     }
     return box;

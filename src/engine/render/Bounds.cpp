@@ -10,6 +10,14 @@ Bounds Bounds::Around(std::span<const Vec3> points, float radius) {
     return bounds;
 }
 
+std::array<Vec3, 8> Bounds::Corners() const {
+    std::array<Vec3, 8> corners{};
+    for (int corner = 0; corner < 8; ++corner) {
+        corners[corner] = glm::mix(min, max, Vec3((corner & 1) != 0, (corner & 2) != 0, (corner & 4) != 0));
+    }
+    return corners;
+}
+
 void Bounds::Add(Vec3 center, float radius) {
     min = glm::min(min, center - radius);
     max = glm::max(max, center + radius);

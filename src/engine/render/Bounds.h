@@ -18,6 +18,8 @@ struct Bounds {
     bool IsEmpty() const { return min.x > max.x; }
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
+    /// Bit 0 of a corner's index picks max.x, bit 1 max.y and bit 2 max.z.
+    std::array<Vec3, 8> Corners() const;
 
     /// Grows to hold a ball.
     void Add(Vec3 center, float radius = 0);

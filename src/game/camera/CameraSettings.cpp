@@ -17,10 +17,6 @@ constexpr float WidestFramedFieldOfView = 100;  ///< In degrees; a stage that ne
 constexpr int FramingSteps = 20;                ///< Halvings of the range of fields of view that may fit the stage.
 constexpr int CentringSteps = 4;                ///< The shift is a little off at first, as nearer things move more.
 
-bool Overlaps(const Rect& one, const Rect& other) {
-    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
-}
-
 }  // namespace
 
 /// A trial view of the stage from the rig at rest: the stage's corners as the camera sees them, in its own axes.
@@ -114,12 +110,11 @@ void CameraSettings::FrameStage() {
     const float widest = std::tan(glm::radians(WidestFramedFieldOfView) / 2);
     float narrow = std::tan(glm::radians(camera->fieldOfView) / 2);
     for (const Bounds& part : stageParts) {
-        std::array<Vec3, 8> corners{};
+        std::array<Vec3, 8> corners = part.Corners();
         bool isSeen = false;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 pick((corner & 1) != 0, (corner & 2) != 0, (corner & 4) != 0);
-            corners[corner] = toCamera * (glm::mix(part.min, part.max, pick) - eye);
-            isSeen |= corners[corner].z > 0 && corners[corner].y < corners[corner].z * narrow;
+        for (Vec3& corner : corners) {
+            corner = toCamera * (corner - eye);
+            isSeen |= corner.z > 0 && corner.y < corner.z * narrow;
         }
         // What waits out of sight, above the view or the camera or behind it, is left out of the framing.
         if (isSeen && part.min.y < eye.y && std::ranges::all_of(corners, [](Vec3 corner) { return corner.z > 0; })) {
@@ -189,7 +184,7 @@ bool CameraSettings::IsClearOfInterface(const View& view) const {
     const Rect right{{size.x - rightColumn.x * unit, size.y - rightColumn.y * unit}, size};
     return std::ranges::all_of(view.parts, [&](const std::array<Vec3, 8>& corners) {
         const Rect box = view.Box(corners);
-        return box.max.y <= size.y - clearTop * unit && !Overlaps(box, left) && !Overlaps(box, right);
+        return box.max.y <= size.y - clearTop * unit && !box.Overlaps(left) && !box.Overlaps(right);
     });
 }
 

@@ -40,9 +40,7 @@ struct UiClip {
     float radius = 0;
 
     void Narrow(const Rect& other) { box = {glm::max(box.min, other.min), glm::min(box.max, other.max)}; }
-    bool Overlaps(const Rect& other) const {
-        return glm::all(glm::lessThan(glm::max(box.min, other.min), glm::min(box.max, other.max)));
-    }
+    bool Overlaps(const Rect& other) const { return box.Overlaps(other); }
     bool operator==(const UiClip&) const = default;
 };
 
