@@ -99,7 +99,8 @@ TEST_P(ButtonLabels, StayOnOneLineOnEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, ButtonLabels,
                          testing::Combine(testing::Values("en-US", "zh-CN", "ja-JP"),
-                                          testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024})),
+                                          testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024},
+                                                          Shape{800, 600}, Shape{1280, 720}, Shape{1920, 1080})),
                          [](const auto& info) {
                              const Shape shape = std::get<1>(info.param);
                              std::string name =

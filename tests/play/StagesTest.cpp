@@ -18,6 +18,11 @@ constexpr int PlugSkins = 9;
 constexpr int PhoneSkins = 12;
 /// A phone, a long phone and a tablet.
 constexpr std::array<glm::ivec2, 3> Screens{{{540, 960}, {600, 1400}, {768, 1024}}};
+/// And the desktop's windows, which are wider than high.
+constexpr std::array<glm::ivec2, 6> Windows{
+    {{540, 960}, {600, 1400}, {768, 1024}, {800, 600}, {1280, 720}, {1920, 1080}}};
+/// How far from the window's edges, as a share of its shorter side, a finger can still be put down with ease.
+constexpr float EdgeShare = 0.02f;
 
 class EveryStage : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -97,6 +102,16 @@ protected:
                 EXPECT_FALSE(box.Overlaps(cover)) << thing.Dump() << " lies under " << name;
             }
         }
+        const float margin = EdgeShare * static_cast<float>(std::min(screen.x, screen.y));
+        const Rect reachable{Vec2(margin), Vec2(screen) - margin};
+        for (const auto& [list, field] : {std::pair{"plugs", "at"}, {"sockets", "aim"}}) {
+            for (const Json& thing : state[list].AsArray()) {
+                Vec2 finger;
+                FromJson(thing[field], finger);
+                EXPECT_TRUE(reachable.Contains(finger))
+                    << list << " " << thing.Dump() << " is out of the finger's reach";
+            }
+        }
     }
 
     static std::ptrdiff_t SoundingSources() {
@@ -120,7 +135,7 @@ TEST_P(EveryStage, IsLostByItsBlunderAndClearedByItsSolutionInPlaceAndAfterAPanO
 }
 
 TEST_P(EveryStage, StandsClearOfTheInterfaceOnEveryScreen) {
-    for (const glm::ivec2 screen : Screens) {
+    for (const glm::ivec2 screen : Windows) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
         ForEach(
             [&](const StageData&) {

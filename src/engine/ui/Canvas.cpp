@@ -41,7 +41,7 @@ float Canvas::ScaleFactor() const {
     if (!IsRoot()) {
         return Owner().Parent()->GetComponentInParent<Canvas>()->ScaleFactor();
     }
-    const Vec2 ratios = UiSystem::ScreenRect().Size() / glm::max(referenceResolution, 1.0f);
+    const Vec2 ratios = UiSystem::ColumnRect().Size() / glm::max(referenceResolution, 1.0f);
     return std::min(ratios.x, ratios.y);
 }
 
@@ -49,12 +49,14 @@ void Canvas::Fit() {
     if (!IsRoot()) {
         return;
     }
-    const Rect screen = UiSystem::ScreenRect();
+    const Rect screen = UiSystem::ColumnRect();
     const float scale = ScaleFactor();
     Rectangle().SetPivot(Vec2(0.5f));
     Rectangle().SetSize(screen.Size() / scale);
     Owner().SetLocalScale(Vec3(scale));
     Owner().SetPosition({screen.Center(), 0});
+    // What bleeds to the window's sides follows the window, which may change where the canvas does not.
+    Rectangle().ReflowTree();
 }
 
 }  // namespace Cordial

@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/paint/UiMesh.h"
 
 namespace Cordial {
@@ -12,7 +14,7 @@ void RectTransform::Describe(Fields& fields) {
         builtPosition = AnchoredPosition();
     }
     fields.Add("anchor", anchors).Add("pivot", pivot).Add("position", builtPosition).Add("size", sizeDelta);
-    fields.Add("margin", builtMargin).Add("ignoreLayout", ignoreLayout);
+    fields.Add("margin", builtMargin).Add("ignoreLayout", ignoreLayout).Add("bleed", bleed);
 }
 
 void RectTransform::OnBuilt() {
@@ -74,7 +76,7 @@ void RectTransform::FillParent() {
 }
 
 Rect RectTransform::WorldRect() const {
-    return Affine::Of(Owner().WorldMatrix()).Bounds(rect);
+    return Affine::Of(Owner().WorldMatrix()).Bounds(shown);
 }
 
 RectTransform* RectTransform::Parent() const {
@@ -96,19 +98,39 @@ void RectTransform::Reflow() {
 
     const Vec2 size = span + sizeDelta;
     const Rect next{-size * Pivot(), size * (1.0f - Pivot())};
+    const Vec2 overhang(bleed ? Overhang() : 0, 0);
+    shown = {next.min - overhang, next.max + overhang};
     if (std::exchange(rect, next) != next) {
         ReflowBelow(Owner());
     }
 }
 
-void RectTransform::ReflowBelow(const SceneObject& object) {
+void RectTransform::ReflowTree() {
+    Reflow();
+    ReflowBelow(Owner(), true);
+}
+
+void RectTransform::ReflowBelow(const SceneObject& object, bool isForced) {
     for (const SceneObject* child : object.Children()) {
-        if (auto* childRect = child->GetComponent<RectTransform>()) {
+        if (auto* childRect = child->GetComponent<RectTransform>(); childRect && isForced) {
+            childRect->ReflowTree();
+        } else if (childRect) {
             childRect->Reflow();
         } else {
-            ReflowBelow(*child);
+            ReflowBelow(*child, isForced);
         }
     }
+}
+
+float RectTransform::Overhang() const {
+    const Canvas* canvas = Owner().GetComponentInParent<Canvas>();
+    while (canvas && !canvas->IsRoot()) {
+        canvas = canvas->Owner().Parent()->GetComponentInParent<Canvas>();
+    }
+    if (!canvas) {
+        return 0;
+    }
+    return (canvas->WindowSize().x - canvas->Rectangle().Size().x) / 2;
 }
 
 }  // namespace Cordial

@@ -46,22 +46,32 @@ public:
     /// Makes it cover its parent, now and whenever that changes.
     void FillParent();
 
-    /// Around the pivot, in the object's own space.
-    const Rect& LocalRect() const { return rect; }
+    /// Around the pivot, in the object's own space. What bleeds is drawn and touched over all of it, though what is
+    /// below it is laid out in the part of it that stands in the column.
+    const Rect& LocalRect() const { return shown; }
     /// The upright box around it, in screen pixels.
     Rect WorldRect() const;
     Vec2 ScreenToLocal(Vec2 pixel) const { return Owner().ToLocal(Vec3(pixel, Owner().Position().z)); }
-    bool ContainsScreenPoint(Vec2 pixel) const { return rect.Contains(ScreenToLocal(pixel)); }
+    bool ContainsScreenPoint(Vec2 pixel) const { return shown.Contains(ScreenToLocal(pixel)); }
 
     /// Null at the top of the interface.
     RectTransform* Parent() const;
 
+    /// Works out anew every rectangle from here down, also where the one above is unchanged, as when the window
+    /// changes shape but the canvas does not.
+    void ReflowTree();
+
     bool ignoreLayout = false;  ///< A row, column or grid above it leaves it alone.
+    /// Is drawn and touched on past the sides of the interface's column to the window's, as a backdrop or a screen's
+    /// background is on a screen wider than the column. Only for what is not scaled within its canvas.
+    bool bleed = false;
 
 private:
     /// Works the rectangle out anew, and those below it if it changed.
     void Reflow();
-    static void ReflowBelow(const SceneObject& object);
+    static void ReflowBelow(const SceneObject& object, bool isForced = false);
+    /// How far, in its own units, the window's sides stand beyond the column's.
+    float Overhang() const;
 
     Anchors anchors;
     std::optional<Vec2> pivot;
@@ -69,7 +79,8 @@ private:
     std::optional<Vec2> builtPosition;  ///< Only carries the anchored position from a file or an original.
     Padding builtMargin;
     Vec2 anchorPoint{};  ///< In the parent's space: where the anchored position counts from.
-    Rect rect;
+    Rect rect;           ///< What is below it is laid out in.
+    Rect shown;          ///< The same, unless it bleeds.
     bool isPlaced = false;
 };
 

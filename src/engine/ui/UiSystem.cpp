@@ -48,6 +48,13 @@ Rect UiSystem::ScreenRect() {
     return {{0, 0}, {std::max(screen.width, 1), std::max(screen.height, 1)}};
 }
 
+Rect UiSystem::ColumnRect() {
+    const Rect screen = ScreenRect();
+    const float width = std::min(screen.Size().x, std::round(screen.Size().y * WidestColumn));
+    const float left = std::round((screen.Size().x - width) / 2);
+    return {{left, 0}, {left + width, screen.max.y}};
+}
+
 bool UiSystem::IsPointerOverUi() const {
     const auto& touch = Runtime::Host().input.CurrentTouch();
     return touch && Stack().HitTest(touch->position);

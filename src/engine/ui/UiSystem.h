@@ -16,7 +16,14 @@ public:
     ~UiSystem();
 
     static UiSystem& Current();
+    /// The whole window, in pixels.
     static Rect ScreenRect();
+    /// Where the interface is laid out: the whole of a phone's screen, and on a wider one, such as a tablet's or a
+    /// desktop's, a column as wide as `WidestColumn` of its height in the middle, as the game is made for portrait.
+    /// The stage's floor is drawn on beyond it.
+    static Rect ColumnRect();
+
+    static constexpr float WidestColumn = 3.0f / 4;  ///< Width over height.
 
     /// Holds only until the scene next changes.
     UiStack Stack() const { return UiStack(canvases); }

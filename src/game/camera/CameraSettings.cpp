@@ -5,10 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TubeRenderer.h"
-#include "engine/scene/Runtime.h"
+#include "engine/ui/UiSystem.h"
 #include "game/loop/MyGameManager.h"
 #include "game/loop/UIManager.h"
-#include "platform/Host.h"
 
 namespace Cordial {
 namespace {
@@ -16,6 +15,9 @@ namespace {
 constexpr float WidestFramedFieldOfView = 100;  ///< In degrees; a stage that needs more is shown at this.
 constexpr int FramingSteps = 20;                ///< Halvings of the range of fields of view that may fit the stage.
 constexpr int CentringSteps = 4;                ///< The shift is a little off at first, as nearer things move more.
+/// How far the finger's places keep from the screen's edges, as a share of its shorter side. A finger on the very edge
+/// of a window slips off it, and a phone's edge does not take touches well.
+constexpr float ReachMargin = 0.03f;
 
 }  // namespace
 
@@ -23,7 +25,9 @@ constexpr int CentringSteps = 4;                ///< The shift is a little off a
 struct CameraSettings::View {
     std::vector<std::array<Vec3, 8>> parts;
     std::vector<Vec3> places;
+    std::vector<Vec3> reach;
     Vec2 screen{};
+    float margin = 0;   ///< In pixels, for the places that the finger must reach.
     float halfTan = 0;  ///< Of half the vertical field of view.
     float shift = 0;    ///< Along the camera's own up.
 
@@ -63,7 +67,11 @@ void CameraSettings::Refresh() {
     FrameStage();
 }
 
-void CameraSettings::Frame(const SceneObject& stage, Vec3 rest) {
+void CameraSettings::Frame(const SceneObject& stage, Vec3 rest, std::span<const Vec3> reach) {
+    reachPlaces.clear();
+    for (const Vec3& place : reach) {
+        reachPlaces.push_back(place - rest);
+    }
     stagePlaces.clear();
     for (const SceneObject* thing : stage.Children()) {
         stagePlaces.push_back(thing->Position() - rest);
@@ -103,8 +111,9 @@ void CameraSettings::FrameStage() {
     if (stageParts.empty() || !ui || ui->ReferenceCoefX == UIManager::Unmeasured) {
         return;
     }
-    const Platform::Screen& screen = Runtime::Host().screen;
-    View view{.screen = glm::max(Vec2(screen.width, screen.height), 1.0f)};
+    // The column is as high as the screen and stands in its middle, so it sees the stage as the camera does.
+    View view{.screen = UiSystem::ColumnRect().Size(),
+              .margin = ReachMargin * std::min(UiSystem::ScreenRect().Size().x, UiSystem::ScreenRect().Size().y)};
     const Quat toCamera = glm::inverse(GetCameraTf().Rotation());
     const Vec3 eye = GetCameraTf().Position() - Owner().Position();
     const float widest = std::tan(glm::radians(WidestFramedFieldOfView) / 2);
@@ -126,6 +135,9 @@ void CameraSettings::FrameStage() {
     }
     for (const Vec3& place : stagePlaces) {
         view.places.push_back(toCamera * (place - eye));
+    }
+    for (const Vec3& place : reachPlaces) {
+        view.reach.push_back(toCamera * (place - eye));
     }
     if (!Fit(view, narrow)) {
         float wide = widest;
@@ -155,7 +167,7 @@ bool CameraSettings::Fit(View& view, float halfTan) const {
         (IsClearOfInterface(view) ? lowered : raised) = view.shift;
     }
     view.shift = lowered;
-    return true;
+    return IsInReach(view);
 }
 
 float CameraSettings::ShiftPlacing(const View& view, float line, float share) {
@@ -175,6 +187,12 @@ float CameraSettings::ShiftPlacing(const View& view, float line, float share) {
         moved.shift += (bottom + (top - bottom) * share - line) * depth * moved.halfTan / (moved.screen.y / 2);
     }
     return moved.shift;
+}
+
+bool CameraSettings::IsInReach(const View& view) {
+    const Rect inside{Vec2(view.margin), view.screen - view.margin};
+    return std::ranges::all_of(view.reach,
+                               [&](Vec3 place) { return place.z > 0 && inside.Contains(view.Pixel(place)); });
 }
 
 bool CameraSettings::IsClearOfInterface(const View& view) const {

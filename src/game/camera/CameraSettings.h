@@ -16,8 +16,9 @@ public:
 
     /// Also after every change of the screen's size, so that a window that is resized frames as one opened so.
     void Refresh();
-    /// Frames the built stage from where the rig stands when it is there, and refreshes.
-    void Frame(const SceneObject& stage, Vec3 rest);
+    /// Frames the built stage from where the rig stands when it is there, and refreshes. `reach` lists where the
+    /// finger must go on it: to each plug, and to where a held plug hovers over each socket.
+    void Frame(const SceneObject& stage, Vec3 rest, std::span<const Vec3> reach);
     SceneObject& GetCameraTf() const;
     /// Cables, particles and flat marks on the floor, such as a mouse's view, are not: they come and go or follow the
     /// plugs, and a loose cable may lie anywhere.
@@ -32,8 +33,11 @@ private:
     /// Widens the view and moves the camera along its own up until the stage clears the interface.
     void FrameStage();
     bool IsClearOfInterface(const View& view) const;
+    /// Whether every place that the finger must reach lies inside the screen's column, off its edges.
+    static bool IsInReach(const View& view);
     /// Whether the view clears the interface when the stage is midway between the bars or lower, but not so low that
-    /// its things stand on the bottom bar. If so, the view is left with the least shift that does.
+    /// its things stand on the bottom bar, and the finger reaches all it must. If so, the view is left with the least
+    /// shift that clears the interface.
     bool Fit(View& view, float halfTan) const;
     /// The shift that puts the line this share of the way up the stage, from its lowest thing to its top.
     static float ShiftPlacing(const View& view, float line, float share);
@@ -53,6 +57,7 @@ private:
     /// Where its things stand. What they draw may run off the screen, as a strip's cable does, but these are kept
     /// above the bottom bar.
     std::vector<Vec3> stagePlaces;
+    std::vector<Vec3> reachPlaces;
 };
 
 }  // namespace Cordial

@@ -23,8 +23,9 @@ constexpr float OffScreenMargin = 25;
 constexpr Color LockedTint = Color::Hex(0xB0B5B8);
 constexpr Color CompletedTint = Color::Hex(0xFFF915);
 
+/// So far to the right that none of a page, which bleeds to the window's sides, is in the window.
 float OffScreenX() {
-    return UIManager::Instance()->UICanvas->Rectangle().Size().x + OffScreenMargin;
+    return UIManager::Instance()->UICanvas->WindowSize().x + OffScreenMargin;
 }
 
 Wait Slide(RectTransform& list, float from, float to, float seconds) {

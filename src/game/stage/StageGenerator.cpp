@@ -9,9 +9,13 @@
 #include "game/challenge/ChallengeData.h"
 #include "game/challenge/ChallengeManager.h"
 #include "game/loop/MyGameManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerFacade.h"
 #include "game/skins/BackgroundReplicaSkin.h"
 #include "game/skins/SkinDataManager.h"
 #include "game/stage/NoBatteryObject.h"
+#include "game/stage/Plug.h"
+#include "game/stage/PlugSocket.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageFacade.h"
 #include "game/stage/StageObject.h"
@@ -208,7 +212,17 @@ void StageGenerator::PaintFloor() {
 
 void StageGenerator::FrameStage() {
     Rig().distanceZ = CurrentStage->CameraDistanceZ;
-    Rig().Frame(*currentStageParent, pan ? pan->destination : Rig().Owner().Position());
+    std::vector<Vec3> reach;
+    for (const Plug* plug : currentStageParent->GetComponentsInChildren<Plug>(Search::All)) {
+        reach.push_back(plug->Grip());
+    }
+    const PlayerController& player = *MyGameManager::Instance()->Player->Controller;
+    for (const PlugSocket* socket : CurrentStage->sockets) {
+        if (socket) {
+            reach.push_back(player.FingerFor(socket->Owner().Position()));
+        }
+    }
+    Rig().Frame(*currentStageParent, pan ? pan->destination : Rig().Owner().Position(), reach);
 }
 
 Routine StageGenerator::FrameStartedStage() {
