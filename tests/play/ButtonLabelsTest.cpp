@@ -4,6 +4,7 @@
 #include "game/challenge/ChallengeTimer.h"
 #include "support/GameTest.h"
 
+#include <map>
 #include <set>
 
 namespace Cordial {
@@ -22,14 +23,30 @@ protected:
     }
 
     void Look() {
+        std::map<std::string, Stillness> now;
+        const Rect window = UiSystem::ScreenRect();
         for (const ReachableButton& button : UiSystem::Current().Stack().ReachableButtons()) {
             seen.insert(button.name);
+            // One that still comes or goes, or waits a moment to, may be partly out of the window; one that has come
+            // to rest may not.
+            Stillness& still = now[button.name] = {button.bounds, 0};
+            if (const auto before = last.find(button.name);
+                before != last.end() && before->second.bounds == button.bounds) {
+                still.ticks = before->second.ticks + 1;
+            }
+            const bool isInside = glm::all(glm::greaterThanEqual(button.bounds.min, window.min)) &&
+                                  glm::all(glm::lessThanEqual(button.bounds.max, window.max));
+            if (still.ticks >= RestingTicks && !isInside) {
+                cut.insert(fmt::format("{} from ({}, {}) to ({}, {})", button.name, button.bounds.min.x,
+                                       button.bounds.min.y, button.bounds.max.x, button.bounds.max.y));
+            }
             for (const ButtonLabel& label : button.labels) {
                 if (label.lineCount != 1) {
                     wrapped.insert(fmt::format("{}: \"{}\" in {} lines", button.name, label.text, label.lineCount));
                 }
             }
         }
+        last = std::move(now);
     }
 
     void Tap(const std::string& button) {
@@ -56,6 +73,15 @@ protected:
 
     std::set<std::string> seen;
     std::set<std::string> wrapped;
+    struct Stillness {
+        Rect bounds;
+        int ticks = 0;  ///< Since it last moved.
+    };
+    /// Half a second: longer than any entrance waits before it moves.
+    static constexpr int RestingTicks = 30;
+
+    std::set<std::string> cut;  ///< Buttons that came to rest with a part out of the window.
+    std::map<std::string, Stillness> last;
 };
 
 TEST_P(ButtonLabels, StayOnOneLineOnEveryScreen) {
@@ -63,6 +89,7 @@ TEST_P(ButtonLabels, StayOnOneLineOnEveryScreen) {
     Play("advance; wait 3; press Skins; wait 0.5; press Tab1; wait 0.5; press Tab2; wait 0.5; press Back; wait 1");
     Play("press Puzzles; wait 0.5; press Category1; wait 0.5; press Back; wait 0.5; press Back; wait 0.5");
     Play("press Settings; wait 0.5; press CloseSettings; wait 0.5; press Challenges; wait 1; press Back; wait 1");
+    Play("press Island; wait 3; press Back; wait 3");
     Play("advance; blunder; wait 6; press Restart; advance; solve");
 
     Visit(R"({"display_normal_rulet": true, "is_spin_after_ad": true})",
@@ -95,6 +122,7 @@ TEST_P(ButtonLabels, StayOnOneLineOnEveryScreen) {
         EXPECT_TRUE(seen.contains(button)) << button;
     }
     EXPECT_THAT(wrapped, testing::IsEmpty());
+    EXPECT_THAT(cut, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, ButtonLabels,

@@ -79,7 +79,8 @@ std::vector<ReachableButton> UiStack::ReachableButtons() const {
         }
         if (const std::optional<Vec2> point = PointThatReaches(layer, *target)) {
             found.emplace(target, buttons.size());
-            buttons.push_back({target->name, *point, handler->AcceptsClicks(), layer.VisibleBox()});
+            buttons.push_back({target->name, *point, handler->AcceptsClicks(), layer.VisibleBox(),
+                               layer.graphic->Rectangle().WorldRect()});
         }
     }
     for (const Layer& layer : layers) {

@@ -25,7 +25,8 @@ struct ReachableButton {
     std::string name;  ///< Of its object.
     Vec2 point{};      ///< A pixel at which a tap reaches it.
     bool isEnabled = true;
-    Rect box;  ///< Its shown part, in pixels.
+    Rect box;     ///< Its shown part, in pixels.
+    Rect bounds;  ///< All of it, shown or not, in pixels.
     /// The readable texts below it, back to front; a text that is itself the button, such as one with links, is none.
     std::vector<ButtonLabel> labels;
 };
