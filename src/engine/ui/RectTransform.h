@@ -14,6 +14,7 @@ public:
     void Describe(Fields& fields) override;
     void OnBuilt() override;
     void Awake() override;
+    void OnEnable() override { ++timesEnabled; }
     void OnParentChanged() override;
 
     /// From the anchors to the pivot.
@@ -57,6 +58,9 @@ public:
     RectTransform* Parent() const;
 
     bool ignoreLayout = false;  ///< A row, column or grid above it leaves it alone.
+    /// Counts up each time it is switched on, so that a row, column or grid above places it again, however it was moved
+    /// while it was off: a reused copy comes back where it belongs.
+    int TimesEnabled() const { return timesEnabled; }
 
 private:
     /// Works the rectangle out anew, and those below it if it changed.
@@ -71,6 +75,7 @@ private:
     Vec2 anchorPoint{};  ///< In the parent's space: where the anchored position counts from.
     Rect rect;
     bool isPlaced = false;
+    int timesEnabled = 0;
 };
 
 }  // namespace Cordial
