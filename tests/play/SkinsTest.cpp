@@ -1,3 +1,4 @@
+#include "engine/assets/Fields.h"
 #include "engine/assets/Preferences.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/collection/PuzzlePanel.h"
@@ -355,6 +356,35 @@ TEST_F(SkinsTest, ABoughtBackgroundPaintsTheFloorInTheColourThatTheBuildChose) {
         ASSERT_NE(Worn(SkinGroup::Background), worn);
         EXPECT_TRUE(floorIsPaintedIn(isPink ? pink() : built));
     }
+}
+
+TEST_F(SkinsTest, EveryVisitToTheViewerHasEveryTabWithItsWholePageAndItsShop) {
+    Launch({.level = 5, .coins = 2000});
+    Play("advance; wait 1");
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        if (visit == 3) {
+            Play("solve; advance; wait 1");
+        }
+        Tap("Skins");
+        Play("wait 0.5");
+        for (const auto& [tab, group] :
+             {std::pair{"Tab1", SkinGroup::Background}, {"Tab2", SkinGroup::Phone}, {"Tab0", SkinGroup::Plug}}) {
+            SCOPED_TRACE(tab);
+            ASSERT_TRUE(CanPress(tab));
+            Play(fmt::format("press {}; wait 0.2", tab));
+            for (const SkinInfo& skin : SkinDataManager::Instance().GetTable(group)->skinList) {
+                EXPECT_TRUE(CanPress(fmt::format("{}{}", EnumName(group), skin.id))) << skin.id;
+            }
+            if (group == SkinGroup::Background) {
+                const std::int64_t owned = Owned(group);
+                Play("press Buy; wait 3.5");
+                EXPECT_EQ(Owned(group), owned + 1);
+            }
+        }
+        Tap("Back");
+    }
+    EXPECT_EQ(Number("coins"), 2000 - 3 * 500);
 }
 
 TEST_F(SkinsTest, ASkinPaidForIsKeptThoughTheGameClosesDuringTheDraw) {

@@ -14,6 +14,7 @@ public:
     void Describe(Fields& fields) override;
     void OnBuilt() override;
     void Awake() override;
+    void OnEnable() override { ++timesEnabled; }
     void OnParentChanged() override;
 
     /// From the anchors to the pivot.
@@ -61,6 +62,10 @@ public:
     /// changes shape but the canvas does not.
     void ReflowTree();
 
+    /// Counts up each time it is switched on, so that a row, column or grid above places it again, however it was moved
+    /// while it was off: a reused copy comes back where it belongs.
+    int TimesEnabled() const { return timesEnabled; }
+
     bool ignoreLayout = false;  ///< A row, column or grid above it leaves it alone.
     /// Is drawn and touched on past the sides of the interface's column to the window's, as a backdrop or a screen's
     /// background is on a screen wider than the column. Only for what is not scaled within its canvas.
@@ -82,6 +87,7 @@ private:
     Rect rect;           ///< What is below it is laid out in.
     Rect shown;          ///< The same, unless it bleeds.
     bool isPlaced = false;
+    int timesEnabled = 0;
 };
 
 }  // namespace Cordial

@@ -142,7 +142,7 @@ std::string StageGenerator::CurrentStageName() const {
 }
 
 bool StageGenerator::IsLeftBehind(const SceneObject& object) const {
-    return pan && object.IsWithin(*pan->oldStage);
+    return leftBehind && object.IsWithin(*leftBehind);
 }
 
 void StageGenerator::Init(const Action<StageData&>& onStart) {
@@ -173,7 +173,8 @@ void StageGenerator::Init(const Action<StageData&>& onStart) {
 
 void StageGenerator::MoveAhead() {
     const Vec3 step = stageDistance * Axis::Forward;
-    pan = Pan{floorParent, currentStageParent, Rig().Owner().Position() + step};
+    pan = Pan{floorParent, Rig().Owner().Position() + step};
+    leftBehind = currentStageParent;
 
     const Vec3 place = floorParent->Position() + step;
     floorParent = Instantiate(*floorParent, {.parent = &Owner(), .position = Owner().ToLocal(place)});
@@ -247,7 +248,7 @@ void StageGenerator::FinishPan() {
     if (const std::optional<Pan> finished = std::exchange(pan, std::nullopt)) {
         finished->routine.Stop();
         Rig().Owner().SetPosition(finished->destination);
-        finished->oldStage->Destroy();
+        leftBehind->Destroy();
         finished->oldFloor->Destroy();
     }
 }

@@ -51,7 +51,8 @@ public:
     /// The current stage stands ahead, and the camera is on its way there.
     bool IsPanning() const { return pan.has_value(); }
     SceneObject& CurrentStageParent() const { return *currentStageParent; }
-    /// On the last stage, which stands on while the camera pans away from it.
+    /// On the stage that the last pan leaves, which stands while the camera pans away from it and until the end of the
+    /// tick that ends the pan.
     bool IsLeftBehind(const SceneObject& object) const;
 
     AssetRef<Material> GetPhoneMaterial(int color) const { return phoneMaterials.at(color); }
@@ -69,10 +70,9 @@ public:
     bool GeneratedPuzzle = false;
 
 private:
-    /// What a pan leaves behind, and where it takes the camera's rig.
+    /// The floor that a pan leaves behind, and where it takes the camera's rig.
     struct Pan {
         Ref<SceneObject> oldFloor;
-        Ref<SceneObject> oldStage;
         Vec3 destination{};
         RoutineHandle routine;
     };
@@ -101,6 +101,9 @@ private:
     Ref<BackgroundReplicaSkin> backgroundSkinInfo;
     std::optional<FloorColor> floorColor;  ///< The standing stage's, as its build chose it.
     std::optional<Pan> pan;
+    /// The stage that the last pan leaves, until it is gone: a loss raised there in the pan's last tick is not the new
+    /// stage's.
+    Ref<SceneObject> leftBehind;
 };
 
 }  // namespace Cordial

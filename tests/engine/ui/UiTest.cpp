@@ -230,6 +230,26 @@ TEST_F(UiTest, NestedLayoutsSettleInOneTickAndLeaveAnimatedChildrenAlone) {
     ExpectAt("Card/Grid/C", {0, 0}, {90, 90});
 }
 
+TEST_F(UiTest, AChildSwitchedOffAndOnAgainIsPlacedAgainWhereverItWasMovedMeanwhile) {
+    Show(R"({"name": "Row", "RectTransform": {"size": [600, 100]}, "RowLayout": {"spacing": 20}, "children": [
+                {"name": "A", "RectTransform": {"size": 100}}, {"name": "B", "RectTransform": {"size": 100}}]})");
+    Tick();
+    ExpectAt("Row/A", {215, 455}, {265, 505});
+    ExpectAt("Row/B", {275, 455}, {325, 505});
+
+    // As a pool hands its copies out again within one tick, each reset to the middle.
+    for (const std::string_view name : {"Row/A", "Row/B"}) {
+        At(name).SetActive(false);
+    }
+    for (const std::string_view name : {"Row/A", "Row/B"}) {
+        At(name).SetActive(true);
+        At(name).SetLocalPosition({0, 0, 0});
+    }
+    Tick();
+    ExpectAt("Row/A", {215, 455}, {265, 505});
+    ExpectAt("Row/B", {275, 455}, {325, 505});
+}
+
 TEST_F(UiTest, DraggingAScrollViewCancelsTheClickCoastsAndSpringsBack) {
     Show(R"({"name": "View", "RectTransform": {"size": 800}, "ScrollView": {"content": "List"}, "children": [
                 {"name": "List", "RectTransform": {"anchor": "stretch-top", "size": [0, 4800]}, "Image": {}}]})");

@@ -97,6 +97,31 @@ TEST_F(GameLoop, ALossRaisedOnTheStageThatThePanLeavesSparesTheStageAhead) {
     Play("until gameState GameOver 1");
 }
 
+TEST_F(GameLoop, ALossRaisedAsThePanEndsSparesTheStageAheadToo) {
+    /// Loses in the tick that ends the pan, as a robot vacuum may that met a wall late in it: the pan is over, but its
+    /// stage stands until the end of the tick.
+    class LateLoss : public Component {
+    public:
+        void LateUpdate() override {
+            if (!Generator().IsPanning() && !std::exchange(*isRaised, true)) {
+                Game().OnGameOver(*this);
+            }
+        }
+        bool* isRaised = nullptr;
+    };
+
+    Launch();
+    Play("advance; solve");
+    const Ref<Plug> leftBehind = Generator().CurrentStage->PlugList.at(0);
+    driver->WaitUntil([] { return Generator().IsPanning(); }, 5, "the pan");
+    bool isRaised = false;
+    leftBehind->Owner().AddComponent<LateLoss>().isRaised = &isRaised;
+    driver->WaitUntil([&] { return !leftBehind; }, 5, "the end of the stage left behind");
+    ASSERT_TRUE(isRaised);
+    Play("advance; down 20 100; up; wait 0.1");
+    EXPECT_EQ(Text("gameState"), "InGame");
+}
+
 TEST_F(GameLoop, StartsFailuresAndClearsAreRecorded) {
     Launch();
     Play("advance; down 20 100; up");

@@ -65,11 +65,12 @@ bool LayoutGroup::Apply() {
     for (std::size_t i = 0; i < items.size(); ++i) {
         RectTransform& item = *items[i];
         const Rect& slot = slots[i];
-        auto& [id, placed] = arrangement[i];
-        if (!isResized && id == item.Id() && IsNear(placed.min, slot.min) && IsNear(placed.max, slot.max)) {
+        const Placement& placed = arrangement[i];
+        if (!isResized && placed.id == item.Id() && placed.timesEnabled == item.TimesEnabled() &&
+            IsNear(placed.slot.min, slot.min) && IsNear(placed.slot.max, slot.max)) {
             continue;
         }
-        arrangement[i] = {item.Id(), slot};
+        arrangement[i] = {.id = item.Id(), .timesEnabled = item.TimesEnabled(), .slot = slot};
         item.SetSize(slot.Size());
         item.Owner().SetLocalPosition({slot.min + slot.Size() * item.Pivot(), item.Owner().LocalPosition().z});
         isChanged = true;

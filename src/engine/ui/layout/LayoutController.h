@@ -25,7 +25,8 @@ public:
     Vec2 maxSize{std::numeric_limits<float>::max()};
 };
 
-/// Arranges its active children. It moves them only when the arrangement changes, so they can be animated in between.
+/// Arranges its active children. It moves them only when the arrangement changes, or a child was switched off and on
+/// again, so they can be animated in between.
 class LayoutGroup : public LayoutController, public Measurable {
 public:
     void Describe(Fields& fields) override;
@@ -50,7 +51,13 @@ protected:
 private:
     ItemList Items() const;
 
-    std::vector<std::pair<ObjectId, Rect>> arrangement;
+    struct Placement {
+        ObjectId id;
+        int timesEnabled = 0;
+        Rect slot;
+    };
+
+    std::vector<Placement> arrangement;
     Rect arrangedRect;
 };
 
