@@ -13,12 +13,10 @@ namespace {
 using Shape = std::pair<int, int>;
 
 /// Walks through every screen in one language on one shape of screen, and looks at each button's words on the way.
-class ButtonLabels : public GameTest, public testing::WithParamInterface<std::tuple<const char*, Shape>> {
+class ButtonLabels : public GameTestInEachLanguageAndShape {
 protected:
     void Visit(std::string_view tuning, DriverOptions options = {}) {
-        options.game.locale = std::get<0>(GetParam());
-        std::tie(options.game.width, options.game.height) = std::get<1>(GetParam());
-        LaunchTuned(tuning, std::move(options));
+        LaunchTuned(tuning, Here(std::move(options)));
         driver->ticked.AddListener([this] { Look(); });
     }
 
@@ -127,15 +125,11 @@ TEST_P(ButtonLabels, StayOnOneLineOnEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, ButtonLabels,
                          testing::Combine(testing::Values("en-US", "zh-CN", "ja-JP"),
-                                          testing::Values(Shape{540, 960}, Shape{540, 1260}, Shape{768, 1024},
-                                                          Shape{800, 600}, Shape{1280, 720}, Shape{1920, 1080})),
-                         [](const auto& info) {
-                             const Shape shape = std::get<1>(info.param);
-                             std::string name =
-                                 fmt::format("{}_{}x{}", std::get<0>(info.param), shape.first, shape.second);
-                             std::erase(name, '-');
-                             return name;
-                         });
+                                          testing::Values(Shape{360, 640}, Shape{540, 960}, Shape{540, 1260},
+                                                          Shape{600, 1400}, Shape{768, 1024}, Shape{800, 600},
+                                                          Shape{1280, 720}, Shape{1920, 1080}, Shape{2560, 1440},
+                                                          Shape{1440, 2560})),
+                         ButtonLabels::NameOf);
 
 }  // namespace
 }  // namespace Cordial

@@ -1,3 +1,6 @@
+#include "engine/ui/Text.h"
+#include "engine/ui/UiStack.h"
+#include "engine/ui/UiSystem.h"
 #include "game/bonus/BonusTimeManager.h"
 #include "game/challenge/ChallengeData.h"
 #include "game/challenge/ChallengeManager.h"
@@ -151,6 +154,103 @@ TEST_F(Challenge, AStageThatClearsBehindTheTimeOutCountsForNothing) {
     EXPECT_EQ(Text("stage"), stage);
     EXPECT_TRUE(ChallengeManager::Instance()->HasNotPlayChallenge());
 }
+
+using Shape = std::pair<int, int>;
+
+/// The offer and the list of challenges, in one language on one shape of screen. Where words are long, the card makes
+/// room for them: none is shrunk below two thirds of its size, laid over another or out of its place.
+class ChallengeCard : public GameTestInEachLanguageAndShape {
+protected:
+    /// From fresh saves, so that each tuning meets the offer at the same clear.
+    void Offer(std::string_view tuning) {
+        driver.reset();
+        Platform::Files().Remove(dataFolder.Location());
+        std::filesystem::create_directory(dataFolder.Location());
+        LaunchTuned(tuning, Here({.level = 8}));
+        Play("advance; solve; wait 6; press Next; wait 5");
+        if (CanPress("CloseAd")) {
+            Play("press CloseAd; wait 1");
+        }
+        driver->WaitUntil([&] { return CanPress("StartChallenge"); }, 20, "the offer");
+        Play("wait 1");
+    }
+
+    /// What is wrong with the words on the card at this path below the challenges' screens.
+    static std::vector<std::string> Faults(std::string_view path) {
+        const SceneObject& card = *ChallengeManager::Instance()->Owner().Find(path);
+        const Rect cardBox = Around(card.GetComponent<RectTransform>()->WorldRect(),
+                                    card.Find("Ribbon")->GetComponent<RectTransform>()->WorldRect());
+        struct Label {
+            std::string text;
+            Rect ink;
+        };
+        std::vector<Label> labels;
+        std::vector<std::string> faults;
+        for (const ReadableText& readable : UiSystem::Current().Stack().ReadableLabels()) {
+            const Cordial::Text& text = *readable.source;
+            if (!text.Owner().IsWithin(card)) {
+                continue;
+            }
+            const Label label{readable.text, InkOf(text)};
+            if (text.Shrink() < 2.0f / 3) {
+                faults.push_back(fmt::format("\"{}\" at {:.2f} of its size", label.text, text.Shrink()));
+            }
+            // What it is drawn on: the card, the ribbon, a challenge's panel, a button or the prize.
+            const Graphic& backing = *text.Owner().Parent()->GetComponentInParent<Graphic>();
+            for (const Rect& room : {cardBox, backing.Rectangle().WorldRect()}) {
+                if (!Encloses(room, label.ink)) {
+                    faults.push_back(fmt::format("\"{}\" out of {}", label.text,
+                                                 room == cardBox ? "the card" : backing.Owner().name));
+                }
+            }
+            for (const Label& other : labels) {
+                if (other.ink.Overlaps(label.ink)) {
+                    faults.push_back(fmt::format("\"{}\" over \"{}\"", label.text, other.text));
+                }
+            }
+            labels.push_back(label);
+        }
+        EXPECT_GE(labels.size(), 4U) << path;
+        return faults;
+    }
+
+    /// Of its glyphs' em boxes, in pixels: what it covers, without the leading above and below.
+    static Rect InkOf(const Cordial::Text& text) {
+        const std::vector<PlacedGlyph>& glyphs = text.Layout().glyphs;
+        Rect ink = glyphs.front().box;
+        for (const PlacedGlyph& glyph : glyphs) {
+            ink = Around(ink, glyph.box);
+        }
+        return Affine::Of(text.Owner().WorldMatrix()).Bounds(ink);
+    }
+
+    static Rect Around(const Rect& one, const Rect& other) {
+        return {glm::min(one.min, other.min), glm::max(one.max, other.max)};
+    }
+
+    static bool Encloses(const Rect& room, const Rect& box) {
+        constexpr float Slack = 0.5f;  // pixels
+        return glm::all(glm::greaterThanEqual(box.min, room.min - Slack)) &&
+               glm::all(glm::lessThanEqual(box.max, room.max + Slack));
+    }
+};
+
+TEST_P(ChallengeCard, GivesEveryWordRoomAtTwoThirdsOfItsSizeOrMore) {
+    for (const char* tuning : {R"({"challenge_start_by_reward": true})", R"({"challenge_start_by_reward": false})"}) {
+        SCOPED_TRACE(tuning);
+        Offer(tuning);
+        EXPECT_THAT(Faults("ChallengeOffer/Container/Card"), testing::IsEmpty());
+        Play("press Decline; wait 1; advance; press Challenges; wait 1");
+        EXPECT_THAT(Faults("ChallengeMenu/Container/Card"), testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, ChallengeCard,
+                         testing::Combine(testing::Values("en-US", "zh-CN", "ja-JP"),
+                                          testing::Values(Shape{360, 640}, Shape{540, 960}, Shape{600, 1400},
+                                                          Shape{768, 1024}, Shape{800, 600}, Shape{1280, 720},
+                                                          Shape{1920, 1080}, Shape{2560, 1440}, Shape{1440, 2560})),
+                         ChallengeCard::NameOf);
 
 }  // namespace
 }  // namespace Cordial

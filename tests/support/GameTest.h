@@ -59,4 +59,26 @@ protected:
                    .up = [this] { Play("up"); }}};
 };
 
+/// A whole-game test in one language, such as "ja-JP", on a screen of one size in pixels.
+class GameTestInEachLanguageAndShape
+    : public GameTest,
+      public testing::WithParamInterface<std::tuple<const char*, std::pair<int, int>>> {
+public:
+    /// Such as "jaJP_360x640".
+    static std::string NameOf(const testing::TestParamInfo<ParamType>& info) {
+        const auto [width, height] = std::get<1>(info.param);
+        std::string name = fmt::format("{}_{}x{}", std::get<0>(info.param), width, height);
+        std::erase(name, '-');
+        return name;
+    }
+
+protected:
+    /// The options in this test's language and on its screen.
+    DriverOptions Here(DriverOptions options = {}) const {
+        options.game.locale = std::get<0>(GetParam());
+        std::tie(options.game.width, options.game.height) = std::get<1>(GetParam());
+        return options;
+    }
+};
+
 }  // namespace Cordial

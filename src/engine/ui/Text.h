@@ -19,6 +19,8 @@ public:
 
     /// Where every glyph is, in the object's space. It holds until the text next changes.
     const TextLayout& Layout() const { return LayoutIn(Rectangle().LocalRect()); }
+    /// Of its font size, as it is laid out in its rectangle now: below 1 when it shrank to fit.
+    float Shrink() const { return ShrinkOf(Layout()); }
 
 protected:
     /// Draws a layout in this text's colours; an override of Paint may pass a recoloured copy of its own.

@@ -135,7 +135,7 @@ std::vector<ReadableText> UiStack::ReadableLabels() const {
         };
         if (toScreen.Scale() > LeastScale && layer->state.clip.box.Contains(middle) &&
             std::none_of(layer + 1, layers.end(), hides)) {
-            texts.push_back({text->PlainText(), toScreen.Bounds(text->PaintedRect())});
+            texts.push_back({text->PlainText(), toScreen.Bounds(text->PaintedRect()), text});
         }
     }
     return texts;

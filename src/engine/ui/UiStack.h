@@ -13,6 +13,7 @@ namespace Cordial {
 class Canvas;
 class GlyphAtlas;
 class Graphic;
+class Text;
 
 /// A readable text on a button, as it is laid out now.
 struct ButtonLabel {
@@ -33,8 +34,9 @@ struct ReachableButton {
 
 /// Words that a player can read right now.
 struct ReadableText {
-    std::string text;  ///< Without tags.
-    Rect box;          ///< Around its glyphs, in pixels.
+    std::string text;              ///< Without tags.
+    Rect box;                      ///< Around its glyphs, in pixels.
+    const Text* source = nullptr;  ///< Whose words they are.
 };
 
 /// Every shown graphic at one moment, back to front: what drawing, hit tests and queries all go by.

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/layout/LineLayout.h"
 #include "game/challenge/ChallengeData.h"
 #include "game/challenge/ChallengeManager.h"
 #include "game/loop/MyGameManager.h"
@@ -14,14 +15,6 @@
 namespace Cordial {
 
 using WordId = LanguageTranslater::WordId;
-
-namespace {
-
-// Canvas units.
-constexpr float CardStep = 340;
-constexpr float CardGap = 40;
-
-}  // namespace
 
 REGISTER_COMPONENT(ChallengeMenuItem);
 REGISTER_COMPONENT(ChallengeMenu);
@@ -86,7 +79,8 @@ void ChallengeMenu::Awake() {
         item.Owner().SetActive(true);
         items.emplace_back(item);
     }
-    contentParent->SetSizeDelta({static_cast<float>(items.size()) * CardStep - CardGap, contentParent->SizeDelta().y});
+    contentParent->SetSizeDelta(
+        {contentParent->Owner().GetComponent<RowLayout>()->PreferredWidth(), contentParent->SizeDelta().y});
 }
 
 void ChallengeMenu::Activate() {

@@ -31,8 +31,12 @@ Rect Lettering::InkIn(const Rect& rect) const {
     return {corner - reach, corner + extent + reach};
 }
 
+float Lettering::ShrinkOf(const TextLayout& layout) const {
+    return fontSize > 0 ? layout.size / fontSize : 0;
+}
+
 TextEffects Lettering::EffectsFor(const TextLayout& layout) const {
-    const float shrink = fontSize > 0 ? layout.size / fontSize : 0;
+    const float shrink = ShrinkOf(layout);
     return {effects.outlineColor, effects.outlineWidth * shrink, effects.shadowColor, effects.shadowOffset * shrink};
 }
 

@@ -26,6 +26,8 @@ protected:
     const TextLayout& LayoutIn(const Rect& rect) const;
     /// The box around its lines, outline and shadow, when it is laid out in the rectangle.
     Rect InkIn(const Rect& rect) const;
+    /// Of the font size, as shrinking to fit left it in the layout: 1 when the words fit as authored.
+    float ShrinkOf(const TextLayout& layout) const;
     /// A shrunk text keeps its proportions.
     TextEffects EffectsFor(const TextLayout& layout) const;
     /// At full size.
