@@ -1,3 +1,4 @@
+#include "engine/assets/Preferences.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiStack.h"
 #include "engine/ui/UiSystem.h"
@@ -6,6 +7,7 @@
 #include "game/challenge/ChallengeManager.h"
 #include "game/challenge/ChallengeTimer.h"
 #include "game/stage/StageData.h"
+#include "game/stage/StageGenerator.h"
 #include "support/GameTest.h"
 #include "support/JournalReader.h"
 
@@ -133,6 +135,20 @@ TEST_F(Challenge, TheClockStandsStillDuringAnAd) {
     EXPECT_THAT(left - ChallengeTimer::Instance()->timer, testing::AllOf(testing::Gt(0), testing::Lt(1)));
 }
 
+TEST_F(Challenge, TheSettingsMakeWayForTheTimeOut) {
+    Open();
+    Begin();
+    Play("advance; press Settings; wait 0.5");
+    ASSERT_TRUE(IsUp("SettingsPanel"));
+    const WindowWatch watch(*driver);
+    Play(fmt::format("wait {}", ChallengeTimer::Instance()->timer + 4));
+    EXPECT_THAT(watch.overlaps, testing::IsEmpty());
+    EXPECT_TRUE(IsUp("ChallengeFailed"));
+    EXPECT_FALSE(IsUp("SettingsPanel"));
+    Play("press Decline; advance; solve");
+    EXPECT_EQ(Number("level"), 10);
+}
+
 TEST_F(Challenge, AStageThatClearsBehindTheTimeOutCountsForNothing) {
     Open(R"({"challenge_start_by_reward": false})");
     const std::string stage = Text("stage");
@@ -251,6 +267,59 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, ChallengeCard,
                                                           Shape{768, 1024}, Shape{800, 600}, Shape{1280, 720},
                                                           Shape{1920, 1080}, Shape{2560, 1440}, Shape{1440, 2560})),
                          ChallengeCard::NameOf);
+
+using Windows = GameTest;
+
+TEST_F(Windows, TheSettingsTappedAroundAClearNeverStandWithTheWindowsThatFollow) {
+    const struct {
+        std::string_view what;
+        int level;
+        std::string stage;        ///< Played at every level, if any.
+        std::string_view window;  ///< One of those that follow the clear.
+        std::string_view goOn;    ///< Before the driver's advance.
+    } cases[] = {
+        {"the chest's skin window", 1, "020-royal-chest", "ChestSkinGet", ""},
+        {"the clear panel and the free wheel", 4, "", "Roulette", "press Spin; wait 7; "},
+    };
+    for (const auto& test : cases) {
+        const auto reachClear = [&] {
+            DriverOptions options;
+            options.level = test.level;
+            options.stage = test.stage;
+            options.prepare = [] { Preferences::Current().SetInt("StageClearPoint", 99); };
+            Launch(std::move(options));
+            Play("advance");
+            const Vec2 gear = Present(UiSystem::Current().Stack().PressPoint("Settings"));
+            for (const std::string& line : StageGenerator::Instance()->CurrentStage->solution) {
+                Play(line);
+            }
+            return gear;
+        };
+        // The ticks from the last move of the solution to the clear, while the phones charge.
+        reachClear();
+        int charging = 0;
+        while (Text("gameState") != "StageClear") {
+            Play("wait 0");
+            ++charging;
+        }
+        // From a tap that opens the settings just before the clear, to taps in the first ticks after it.
+        for (int after = -2; after <= 5; ++after) {
+            SCOPED_TRACE(fmt::format("{}, the gear tapped {} ticks after the clear", test.what, after));
+            const Vec2 gear = reachClear();
+            for (int wait = 1; wait < charging + after; ++wait) {  // The tap goes down in the tick after these.
+                Play("wait 0");
+            }
+            const WindowWatch watch(*driver);
+            finger.Tap(gear);
+            Play("wait 8");
+            EXPECT_THAT(watch.overlaps, testing::IsEmpty());
+            EXPECT_TRUE(watch.seen.contains(std::string(test.window)));
+            const std::int64_t level = Number("level");
+            Play(fmt::format("{}advance; solve", test.goOn));
+            EXPECT_EQ(Number("level"), level + 1);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace Cordial

@@ -135,6 +135,33 @@ TEST_F(Race, AResultWaitsUntilTheChallengeThatRunsHasEnded) {
     Play("press Back; advance");
 }
 
+TEST_F(Race, TheSettingsOpenedAtLaunchMakeWayForTheResult) {
+    Enter();
+    Launch({.now = DriverOptions().now + 6h + 5min});
+    const WindowWatch watch(*driver);
+    Play("press Settings; wait 5");
+    EXPECT_THAT(watch.overlaps, testing::IsEmpty());
+    EXPECT_TRUE(watch.seen.contains("SettingsPanel"));
+    EXPECT_TRUE(Shows("Race has ended!"));
+    Play("press Back; advance; solve");
+    EXPECT_EQ(Number("level"), StartLevel + 1);
+}
+
+TEST_F(Race, TheStandingsMakeWayForAChallengesTimeOut) {
+    Enter();
+    Play("press Challenges; wait 1; press Challenge1; wait 2.1; press CloseAd; wait 0.5; advance");
+    ASSERT_TRUE(ChallengeManager::Instance()->IsChallengeMode);
+    Play("press RaceGauge; wait 1");
+    ASSERT_TRUE(IsUp("Standings"));
+    const WindowWatch watch(*driver);
+    Play(fmt::format("wait {}", ChallengeTimer::Instance()->timer + 4));
+    EXPECT_THAT(watch.overlaps, testing::IsEmpty());
+    EXPECT_TRUE(IsUp("ChallengeFailed"));
+    EXPECT_FALSE(IsUp("Standings"));
+    Play("press Decline; advance; solve");
+    EXPECT_EQ(Number("level"), StartLevel + 1);
+}
+
 TEST_F(Race, AResultARatingPromptAndAChallengeOfferThatAreDueTogetherTakeTurns) {
     // Stage by stage, so that the clear that unlocks the second challenge also asks for a rating.
     constexpr std::string_view StageByStage = R"({"use_level_system": false})";

@@ -1,6 +1,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/assets/Preferences.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "game/collection/PuzzlePanel.h"
 #include "game/loop/MyGameManager.h"
 #include "game/roulette/Rulet.h"
@@ -156,6 +157,45 @@ TEST_F(SkinsTest, TheFreeWheelSpinsForATapWhileItDropsIn) {
     EXPECT_FALSE(CanPress("Spin"));
     TakePrize("NormalWheel");
 }
+
+/// A tap on the free wheel's Spin, held that many ticks.
+class ATapOnSpinHeld : public SkinsTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ATapOnSpinHeld, OnAnyTickOfItsDropSpinsTheFreeWheel) {
+    const auto openWheel = [&] {
+        LaunchBeforeFullGauge(R"({"display_normal_rulet": true})");
+        Play("solve");
+        driver->WaitUntil([&] { return CanPress("Spin"); }, 20, "the free wheel");
+    };
+    const auto spinPoint = [] { return Present(UiSystem::Current().Stack().PressPoint("Spin")); };
+    const auto turn = [] { return Wheel("NormalWheel").GetElement(0)->Owner().Parent()->LocalEulerAngles().z; };
+    // Where a tap reaches the button in each tick of its drop, from the first in which one does until it rests.
+    openWheel();
+    std::vector<Vec2> drop;
+    for (int tick = 0; tick < 90; ++tick, Play("wait 0")) {
+        drop.push_back(spinPoint());
+    }
+    while (drop.size() > 1 && drop[drop.size() - 2] == drop.back()) {
+        drop.pop_back();
+    }
+    ASSERT_GT(drop.size(), 20U);
+
+    for (std::size_t tick = 0; tick < drop.size(); ++tick) {
+        SCOPED_TRACE(fmt::format("down in tick {} of the drop", tick));
+        openWheel();
+        for (std::size_t wait = 0; wait < tick; ++wait) {
+            Play("wait 0");
+        }
+        ASSERT_EQ(spinPoint(), drop[tick]);
+        const float before = turn();
+        finger.Hold(drop[tick], GetParam());
+        Play("wait 1.5");
+        EXPECT_NE(turn(), before) << "the wheel did not spin";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SkinsTest, ATapOnSpinHeld, testing::Values(1, 4, 8, 15),
+                         [](const auto& info) { return fmt::format("{}Ticks", info.param); });
 
 TEST_F(SkinsTest, TheFreeWheelOffersNoSkinThatWasWonSinceItLastOpened) {
     struct Case {

@@ -33,6 +33,14 @@ void Finger::Stroke(std::span<const Vec2> points) {
     hand.up();
 }
 
+void Finger::Hold(Vec2 point, int ticks) {
+    hand.down(point);
+    for (int tick = 1; tick < ticks; ++tick) {
+        hand.move(point);
+    }
+    hand.up();
+}
+
 void Finger::Press(std::string_view button) {
     const std::optional<Vec2> point = UiSystem::Current().Stack().PressPoint(button);
     if (!point) {

@@ -29,6 +29,8 @@ public:
     void Stroke(std::span<const Vec2> points);
     void Stroke(std::initializer_list<Vec2> points) { Stroke(std::span(points.begin(), points.size())); }
     void Tap(Vec2 point) { Stroke({point}); }
+    /// Goes down on the point, stays there for that many ticks in all, and is lifted.
+    void Hold(Vec2 point, int ticks);
     /// Taps the enabled button of that name that a player can reach; throws when there is none.
     void Press(std::string_view button);
 

@@ -4,6 +4,11 @@
 #include "support/EngineTest.h"
 #include "support/Finger.h"
 
+#include <fmt/ranges.h>
+
+#include <array>
+#include <set>
+
 namespace Cordial {
 
 /// The remote configuration that the assets ship, with these members laid over it.
@@ -13,6 +18,52 @@ inline std::string ShippedRemoteConfigWith(std::string_view members,
     config.Merge(Json::Parse(members));
     return config.Dump();
 }
+
+/// Whether the window of that name is up: its contents show, even while they fade in or out.
+inline bool IsUp(std::string_view window) {
+    const SceneObject* found = Scene::Current().FindObject(window, Search::All);
+    const SceneObject* contents = found ? found->Find("Container") : nullptr;
+    return found && (contents ? contents : found)->IsActiveInHierarchy();
+}
+
+/// Notes each tick in which a window that the player opens, the settings or the race's standings, is up together with
+/// any other window.
+class WindowWatch {
+public:
+    explicit WindowWatch(Driver& driver) {
+        driver.ticked.AddListener(listening, [this] { Look(); });
+    }
+
+    std::set<std::string> overlaps;  ///< The windows that were up together.
+    std::set<std::string> seen;      ///< Every window that was up.
+
+private:
+    void Look() {
+        static constexpr std::array PlayersWindows{"SettingsPanel", "Standings"};
+        static constexpr std::array GamesWindows{
+            "StageClear", "ChestSkinGet",   "Roulette",        "GaugeSkin",          "PhoneSkin",
+            "GameOver",   "ChallengeOffer", "ChallengeFailed", "ChallengeCompleted", "RaceBackdrop"};
+        std::vector<std::string> up;
+        for (const std::string_view window : PlayersWindows) {
+            if (IsUp(window)) {
+                up.emplace_back(window);
+            }
+        }
+        const bool isPlayersUp = !up.empty();
+        for (const std::string_view window : GamesWindows) {
+            // The standings stand over the race's backdrop.
+            if (IsUp(window) && !(window == "RaceBackdrop" && IsUp("Standings"))) {
+                up.emplace_back(window);
+            }
+        }
+        seen.insert(up.begin(), up.end());
+        if (isPlayersUp && up.size() > 1) {
+            overlaps.insert(fmt::format("{}", fmt::join(up, " and ")));
+        }
+    }
+
+    Object listening;
+};
 
 /// The whole game under a driver, on saves that outlast a relaunch. An error in the log fails the test.
 class GameTest : public testing::Test {

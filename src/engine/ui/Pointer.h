@@ -22,7 +22,8 @@ public:
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
 };
 
-/// A click is a press and a release on the same object, without a drag between them.
+/// A click is a press and a release on the same object, without a drag between them; or a release where the press
+/// went down, from under which the object has moved, such as a button that slides in, while it can still be reached.
 class ClickHandler {
 public:
     virtual ~ClickHandler() = default;

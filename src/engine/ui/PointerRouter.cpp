@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiStack.h"
 #include "platform/Host.h"
 
 namespace Cordial {
@@ -43,9 +45,15 @@ void Send(const SceneObject* object, void (Handler::*method)(const PointerEvent&
     }
 }
 
+float DragThreshold() {
+    return DragThresholdInches * Runtime::Host().screen.dpi;
+}
+
 }  // namespace
 
-void PointerRouter::Route(const Platform::Touch& touch, SceneObject* hit) {
+void PointerRouter::Route(const Platform::Touch& touch, const UiStack& stack) {
+    const Graphic* graphic = stack.HitTest(touch.position);
+    SceneObject* hit = graphic ? &graphic->Owner() : nullptr;
     event.position = touch.position;
     event.delta = touch.delta;
     if (touch.phase == Platform::TouchPhase::Began) {
@@ -54,10 +62,11 @@ void PointerRouter::Route(const Platform::Touch& touch, SceneObject* hit) {
         Press(hit);
         return;
     }
+    hasWandered = hasWandered || glm::distance(event.position, event.pressPosition) >= DragThreshold();
     Hover(hit);
     Drag();
     if (touch.IsReleased()) {
-        Release(touch.phase == Platform::TouchPhase::Ended ? hit : nullptr);
+        Release(touch.phase == Platform::TouchPhase::Ended && !isDragging ? Clicked(hit, stack) : nullptr);
         Hover(nullptr);
     }
 }
@@ -77,13 +86,12 @@ void PointerRouter::Hover(SceneObject* hit) {
 void PointerRouter::Press(SceneObject* hit) {
     pressed = PressTarget(hit);
     dragged = Nearest<DragHandler>(hit);
-    isDragging = false;
+    isDragging = hasWandered = false;
     Send(pressed, &PressHandler::OnPointerDown, event);
 }
 
 void PointerRouter::Drag() {
-    const float threshold = DragThresholdInches * Runtime::Host().screen.dpi;
-    if (dragged && !isDragging && glm::distance(event.position, event.pressPosition) >= threshold) {
+    if (dragged && !isDragging && hasWandered) {
         isDragging = true;
         if (pressed.Get() != dragged.Get()) {
             EndPress();
@@ -95,8 +103,16 @@ void PointerRouter::Drag() {
     }
 }
 
-void PointerRouter::Release(SceneObject* hit) {
-    const Ref<SceneObject> clicked = !isDragging && PressTarget(hit) == pressed ? pressed : Ref<SceneObject>();
+SceneObject* PointerRouter::Clicked(SceneObject* hit, const UiStack& stack) const {
+    // A button that slides or pops in may move from under a finger that stays where it went down, and the tap is still
+    // meant for it, as long as it can be reached somewhere.
+    if (!pressed || PressTarget(hit) == pressed || (!hasWandered && stack.Reaches(*pressed))) {
+        return pressed;
+    }
+    return nullptr;
+}
+
+void PointerRouter::Release(const Ref<SceneObject>& clicked) {
     EndPress();
     Send(clicked, &ClickHandler::OnPointerClick, event);
     if (std::exchange(isDragging, false)) {

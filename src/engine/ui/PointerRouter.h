@@ -9,11 +9,13 @@ namespace Platform {
 struct Touch;
 }
 
+class UiStack;
+
 /// Turns the finger's state, tick by tick, into pointer events.
 class PointerRouter {
 public:
-    /// `hit` is the object of the frontmost graphic under the finger.
-    void Route(const Platform::Touch& touch, SceneObject* hit);
+    /// `stack` is the interface as it stands in this tick.
+    void Route(const Platform::Touch& touch, const UiStack& stack);
 
     /// The object that a press on `hit` would go to.
     static SceneObject* PressTarget(SceneObject* hit);
@@ -22,7 +24,9 @@ private:
     void Hover(SceneObject* hit);
     void Press(SceneObject* hit);
     void Drag();
-    void Release(SceneObject* hit);
+    /// What a release on `hit` clicks.
+    SceneObject* Clicked(SceneObject* hit, const UiStack& stack) const;
+    void Release(const Ref<SceneObject>& clicked);
     void EndPress();
 
     PointerEvent event;
@@ -30,6 +34,7 @@ private:
     Ref<SceneObject> pressed;
     Ref<SceneObject> dragged;
     bool isDragging = false;
+    bool hasWandered = false;  ///< The finger has been a drag's distance from where it went down.
 };
 
 }  // namespace Cordial

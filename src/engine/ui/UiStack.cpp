@@ -105,6 +105,13 @@ std::optional<Vec2> UiStack::PressPoint(std::string_view name) const {
     return found == buttons.end() ? std::nullopt : std::optional(found->point);
 }
 
+bool UiStack::Reaches(const SceneObject& target) const {
+    return std::ranges::any_of(layers, [&](const Layer& layer) {
+        return layer.state.tint.a >= LeastDrawnAlpha &&
+               PointerRouter::PressTarget(&layer.graphic->Owner()) == &target && PointThatReaches(layer, target);
+    });
+}
+
 std::optional<Vec2> UiStack::PointThatReaches(const Layer& layer, const SceneObject& target) const {
     const Rect box = layer.VisibleBox();
     for (const float y : Probes) {

@@ -49,6 +49,8 @@ public:
     std::vector<ReachableButton> ReachableButtons() const;
     /// Where a finger presses the enabled button of that name; none when no such button is within reach.
     std::optional<Vec2> PressPoint(std::string_view name) const;
+    /// Whether a tap somewhere reaches what a press on a graphic goes to (`PointerRouter::PressTarget`).
+    bool Reaches(const SceneObject& target) const;
     /// Those that are transparent, out of view or behind something opaque are left out.
     std::vector<ReadableText> ReadableLabels() const;
     /// The words alone of ReadableLabels.

@@ -91,8 +91,7 @@ void UiSystem::FollowScreen() {
 void UiSystem::RoutePointer() {
     const auto& touch = Runtime::Host().input.CurrentTouch();
     if (touch && touch->phase != Platform::TouchPhase::Stationary) {
-        const Graphic* hit = Stack().HitTest(touch->position);
-        router.Route(*touch, hit ? &hit->Owner() : nullptr);
+        router.Route(*touch, Stack());
     }
 }
 

@@ -58,6 +58,10 @@ void WindowQueue::OpenNext() {
         isFirstOpen = true;
         const Ref<const Object> owner = first.owner;
         const Action<> open = std::exchange(first.open, nullptr);
+        opening.Invoke();
+        if (!isFirstOpen) {
+            continue;  // Closed by one that heard of it.
+        }
         // One that failed to open would never be closed.
         if (open && !Guarded(owner, open) && isFirstOpen) {
             requests.pop_front();

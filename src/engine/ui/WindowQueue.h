@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 
 #include <deque>
@@ -21,6 +22,9 @@ public:
     void Close(const Object& owner);
     /// Whether a window of the owner stands or waits.
     bool Has(const Object& owner) const;
+
+    /// Raised just before a window opens, so that one which the player opened, such as the settings, can make way.
+    Event<> opening;
 
 private:
     struct Request {

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
+#include "game/challenge/ChallengeManager.h"
 #include "game/loop/MyGameManager.h"
 #include "game/loop/PositiveWordDisplayer.h"
 #include "game/race/RacePanel.h"
@@ -16,6 +17,7 @@
 #include "utility/coins/CoinPresenter.h"
 #include "utility/coins/MyUserDataManager.h"
 #include "utility/routines/QBUtilities.h"
+#include "utility/settings/ConfigMenu.h"
 
 namespace Cordial {
 namespace {
@@ -35,11 +37,33 @@ void UIManager::Describe(Fields& fields) {
 void UIManager::Awake() {
     SingletonMonobehaviour::Awake();
     panelSwitcher = GetComponent<PanelSwitcher>();
+    configMenu = GetComponent<QuarryUtilities::ConfigMenu>();
     Measure();
     UiSystem::Current().screenResized.AddListener(*this, [this] {
         Measure();
         canvasResized.Invoke();
     });
+}
+
+void UIManager::LateUpdate() {
+    // Whatever has ended the stage, or timed the challenge out, has opened or will open a window of its own.
+    const bool isOffered = OffersPlayersWindows();
+    if (std::exchange(isOfferingPlayersWindows, isOffered) == isOffered) {
+        return;
+    }
+    if (configMenu) {
+        configMenu->SetOffered(isOffered);
+    }
+    if (!isOffered) {
+        RacePanel::Instance().CloseStandings();
+    }
+}
+
+bool UIManager::OffersPlayersWindows() {
+    const auto game = MyGameManager::Instance();
+    const auto challenge = ChallengeManager::Instance();
+    const bool isPlaying = !game || game->CurrentState == GameState::Ready || game->CurrentState == GameState::InGame;
+    return isPlaying && !(challenge && challenge->IsShowingResult());
 }
 
 void UIManager::Measure() {

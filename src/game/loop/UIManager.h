@@ -14,6 +14,9 @@ class LevelProgressGauge;
 class PanelSwitcher;
 class StageClearPanel;
 class TitlePanel;
+namespace QuarryUtilities {
+class ConfigMenu;
+}
 
 /// The game loop's one way to the screens. It also measures the canvas for whatever is placed by its size.
 class UIManager : public QuarryUtilities::SingletonMonobehaviour<UIManager> {
@@ -22,6 +25,7 @@ public:
 
     void Describe(Fields& fields) override;
     void Awake() override;
+    void LateUpdate() override;
 
     void OnInitialized();
     void OnGameStart();
@@ -47,9 +51,14 @@ public:
 
 private:
     void Measure();
+    /// Whether the windows that the player opens, the settings and the race's standings, are offered: only on the title
+    /// and in play, and not while a challenge's result is up.
+    static bool OffersPlayersWindows();
 
     Ref<LevelProgressGauge> progressGauge;
     Ref<CoinPresenter> coinPresenter;
+    Ref<QuarryUtilities::ConfigMenu> configMenu;
+    bool isOfferingPlayersWindows = true;
 };
 
 }  // namespace Cordial

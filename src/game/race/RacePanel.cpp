@@ -92,6 +92,7 @@ void RacePanel::AwakeValidly() {
     startGoButton->onClick.AddListener(*this, [this] { ButtonOnClick(Go); });
     loseButton->onClick.AddListener(*this, [this] { ButtonOnClick(AcceptLoss); });
     winButton->onClick.AddListener(*this, [this] { ButtonOnClick(CollectPrize); });
+    WindowQueue::Current().opening.AddListener(*this, [this] { CloseStandings(); });
 }
 
 void RacePanel::AfterFetch() {
@@ -288,11 +289,7 @@ void RacePanel::ButtonOnClick(int idx) {
         return;
     }
     switch (idx) {
-    case CloseDescription:
-        tapGuard->SetActive(false);
-        HidePanel();
-        Interactable = true;
-        break;
+    case CloseDescription: CloseStandings(); break;
     case Go: Close(true); break;
     case AcceptLoss: Close(onEndLevelTmp); break;
     default: PayPrize();
@@ -318,6 +315,16 @@ void RacePanel::Close(bool tellsCaller) {
     Interactable = true;
     WindowQueue::Current().Close(*this);
     QuarryUtilities::ActionExtentions::SafeInvoke(closed);
+}
+
+void RacePanel::CloseStandings() {
+    if (!isShowingDesc) {
+        return;
+    }
+    StopAllRoutines();
+    tapGuard->SetActive(false);
+    HidePanel();
+    Interactable = true;
 }
 
 void RacePanel::HidePanel() {

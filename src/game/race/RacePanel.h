@@ -17,7 +17,7 @@ class AbstractUGUIText;
 }
 
 /// Shows the race: its gauge on the title, its standings, and the panels with which a race starts and ends, each of
-/// which waits its turn among the windows.
+/// which waits its turn among the windows. The standings, which the player opens, make way for any other window.
 class RacePanel : public RoverAvizuv::SingletonMonoBehaviour<RacePanel> {
 public:
     static constexpr int RivalCount = LevelRace::RivalCount;
@@ -43,6 +43,8 @@ public:
     void GaugeOnClick();
     void ButtonOnClick(int idx);
     void HidePanel();
+    /// At once, if they are open.
+    void CloseStandings();
 
     float GetRacerPosX(int rank, float progress) const;
     void RefreshProgress(float timeProgress, bool immediate);

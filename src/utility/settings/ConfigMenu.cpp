@@ -1,6 +1,7 @@
 #include "utility/settings/ConfigMenu.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/ui/WindowQueue.h"
 
 namespace Cordial::QuarryUtilities {
 
@@ -32,7 +33,15 @@ void ConfigMenu::Start() {
     for (const Ref<UGUIButton>& button : hideButtons) {
         button->AddListener(*this, [this] { configPanel->Deactivate(); });
     }
+    WindowQueue::Current().opening.AddListener(*this, [this] { configPanel->Hide(); });
     InitButtons();
+}
+
+void ConfigMenu::SetOffered(bool offered) {
+    showButton->SetInteractable(offered);
+    if (!offered) {
+        configPanel->Hide();
+    }
 }
 
 void ConfigMenu::InitButtons() {

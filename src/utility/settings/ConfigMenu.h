@@ -20,11 +20,15 @@ private:
     bool isBound = false;
 };
 
-/// Opens and closes the settings panel.
+/// Opens and closes the settings panel, which makes way for any other window: it closes at once when a window of the
+/// `WindowQueue` opens, or when it is no longer offered.
 class ConfigMenu : public Component {
 public:
     void Describe(Fields& fields) override;
     void Start() override;
+
+    /// While not offered, the button takes no taps.
+    void SetOffered(bool offered);
 
 private:
     void InitButtons();

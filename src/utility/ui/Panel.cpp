@@ -37,6 +37,12 @@ void Panel::Deactivate() {
     StartRoutine(FadeAway(this, Container()));
 }
 
+void Panel::Hide() {
+    StopAllRoutines();
+    image->Owner().SetActive(false);
+    Container().SetActive(false);
+}
+
 Routine Panel::FadeAway(Ref<UIParts> part, Ref<SceneObject> object) {
     co_await hideAnimation.GetAnimation(*part, hideAnimationTime);
     object->SetActive(false);

@@ -12,9 +12,11 @@ public:
     void Awake() override;
     virtual void SetAnimation();
 
-    // Both stop every routine that runs on this component.
+    // These stop every routine that runs on this component.
     virtual void Activate();
     virtual void Deactivate();
+    /// At once, without the hide animation, as a window that makes way for another.
+    void Hide();
 
 protected:
     bool activeOnAwake = false;

@@ -33,6 +33,14 @@ private:
     std::string heard;
 };
 
+/// Does something to the interface as a finger goes down on its object.
+class PressHook : public Component, public PressHandler {
+public:
+    void OnPointerDown(const PointerEvent&) override { onDown(); }
+
+    std::function<void()> onDown;
+};
+
 /// On the default screen of 540 x 960 a canvas unit is half a pixel.
 class UiTest : public EngineTest {
 protected:
@@ -178,6 +186,49 @@ TEST_F(UiTest, AButtonClicksOnlyWhileInteractableAndMayDestroyItself) {
     Tap(Middle);
     Tap(Middle);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiTest, AButtonThatMovesFromUnderAStillFingerIsClickedAndOneThatTheFingerLeavesIsNot) {
+    Show(R"({"name": "Go", "extends": "Templates/UI/GreenButton"},
+            {"name": "Cover", "extends": "Templates/UI/Card", "active": false})");
+    auto& button = At<Button>("Go");
+    auto& hook = At("Go").AddComponent<PressHook>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    const Vec3 rest = At("Go").Position();
+    const auto moveAway = [&] { At("Go").SetPosition(rest + Vec3(0, 300, 0)); };
+    const struct {
+        std::string_view what;
+        std::function<void()> onDown;
+        Vec2 lift;  ///< Where the finger is held and lifted.
+        bool clicks;
+    } cases[] = {
+        {"moved from under the finger", moveAway, Middle, true},
+        {"moved and switched off", [&] { moveAway(), button.interactable = false; }, Middle, false},
+        {"moved and hidden", [&] { moveAway(), At("Go").SetActive(false); }, Middle, false},
+        {"covered by a window", [&] { At("Cover").SetActive(true); }, Middle, false},
+        {"left by the finger", [] {}, Middle + Vec2(0, 200), false},
+        {"left by a finger that stays near", moveAway, Middle + Vec2(0, 4), true},
+    };
+    for (const auto& test : cases) {
+        for (const int ticks : {1, 4, 15}) {
+            SCOPED_TRACE(fmt::format("{}, held {} ticks", test.what, ticks));
+            hook.onDown = test.onDown;
+            clicks = 0;
+            if (test.lift == Middle) {
+                finger.Hold(Middle, ticks);
+            } else {
+                std::vector<Vec2> stroke(ticks + 1, test.lift);
+                stroke.front() = Middle;
+                finger.Stroke(stroke);
+            }
+            EXPECT_EQ(clicks, test.clicks ? 1 : 0);
+            At("Go").SetActive(true);
+            At("Go").SetPosition(rest);
+            At("Cover").SetActive(false);
+            button.interactable = true;
+        }
+    }
 }
 
 TEST_F(UiTest, QueriesLeaveOutWhatIsCoveredClippedOrFaded) {

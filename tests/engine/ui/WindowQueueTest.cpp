@@ -36,6 +36,17 @@ TEST_F(WindowQueueTest, AWindowOpensWhenTheOnesAskedForBeforeItHaveClosed) {
     EXPECT_THAT(opened, ElementsAre("prompt", "second prompt", "result"));
 }
 
+TEST_F(WindowQueueTest, EachOpeningIsHeardBeforeTheWindowOpens) {
+    WindowQueue& windows = WindowQueue::Current();
+    const Object player;
+    windows.opening.AddListener(player, [this] { opened.emplace_back("heard"); });
+    const Object prompt;
+    Ask(prompt, "prompt");
+    Ask(prompt, "second prompt");
+    windows.Close(prompt);
+    EXPECT_THAT(opened, ElementsAre("heard", "prompt", "heard", "second prompt"));
+}
+
 TEST_F(WindowQueueTest, OneThatClosesAtOnceFailsToOpenOrLosesItsOwnerHoldsNoOneBack) {
     WindowQueue& windows = WindowQueue::Current();
     const Object steady;
