@@ -44,6 +44,12 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     Owner().SetLocalPosition({anchorPoint + position, Owner().LocalPosition().z});
 }
 
+Vec2 RectTransform::AnchoredPositionAt(Vec2 pixel) const {
+    const Vec3 point(pixel, Owner().Position().z);
+    const SceneObject* parent = Owner().Parent();
+    return Vec2(parent ? parent->ToLocal(point) : point) - anchorPoint;
+}
+
 void RectTransform::SetSizeDelta(Vec2 delta) {
     sizeDelta = delta;
     Reflow();

@@ -17,9 +17,12 @@ public:
     void OnEnable() override { ++timesEnabled; }
     void OnParentChanged() override;
 
-    /// From the anchors to the pivot.
+    /// From the anchors to the pivot. Unlike a pixel, it holds when the window changes shape, so what moves on the
+    /// interface moves by these.
     Vec2 AnchoredPosition() const { return Vec2(Owner().LocalPosition()) - anchorPoint; }
     void SetAnchoredPosition(Vec2 position);
+    /// The anchored position that brings the pivot over this pixel, as the window stands now.
+    Vec2 AnchoredPositionAt(Vec2 pixel) const;
 
     /// How much larger it is than the box between its anchors: its size, on an axis that is not stretched.
     Vec2 SizeDelta() const { return sizeDelta; }

@@ -28,19 +28,22 @@ float OffScreenX() {
     return UIManager::Instance()->UICanvas->WindowSize().x + OffScreenMargin;
 }
 
-Wait Slide(RectTransform& list, float from, float to, float seconds) {
-    const auto place = [&list](float x) { list.SetAnchoredPosition({x, 0}); };
-    place(from);
-    return Tween::FromTo(list, from, to, seconds, place).SetEase(Ease::OutCubic).Finished();
+/// Between its place and beyond the window's right side, wherever that stands at each tick.
+Wait Slide(RectTransform& list, bool isComing, float seconds) {
+    const auto place = [&list, isComing](float t) {
+        list.SetAnchoredPosition({OffScreenX() * (isComing ? 1 - t : t), 0});
+    };
+    place(0);
+    return Tween::Progress(list, seconds, place).SetEase(Ease::OutCubic).Finished();
 }
 
 Routine SlideIn(Ref<RectTransform> list) {
     list->Owner().SetActive(true);
-    co_await Slide(*list, OffScreenX(), 0, SlideInSeconds);
+    co_await Slide(*list, true, SlideInSeconds);
 }
 
 Routine SlideOut(Ref<RectTransform> list) {
-    co_await Slide(*list, 0, OffScreenX(), SlideOutSeconds);
+    co_await Slide(*list, false, SlideOutSeconds);
     list->Owner().SetActive(false);
 }
 
@@ -80,7 +83,7 @@ void PuzzlePanel::AwakeValidly() {
 }
 
 void PuzzlePanel::AfterFetch() {
-    scrollObj->Init(0, 0, 1 / UIManager::Instance()->UICanvas->ScaleFactor(), {});
+    scrollObj->Init(0, 0, {});
     SetActiveUI(false, true);
     getPanel->Owner().SetActive(false);
 }

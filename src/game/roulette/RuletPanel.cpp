@@ -1,6 +1,7 @@
 #include "game/roulette/RuletPanel.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/ads/RewardButton.h"
 #include "game/loop/MyAnalyticsManager.h"
@@ -19,15 +20,18 @@ using namespace QuarryUtilities;
 namespace {
 
 constexpr float DropSeconds = 1;
-constexpr Vec3 DropStartFactor{1, 3, 0};  ///< Times the resting place, in pixels: a whole screen higher.
 constexpr float PopSeconds = 0.5f;
 constexpr float CloseButtonDelay = 3;
 constexpr float CloseButtonFadeSeconds = 1;
 
+/// From a whole screen higher, by anchored positions, so that a window that changes its shape on the way still sees it
+/// land where it stands.
 Routine DropIn(Ref<SceneObject> object) {
-    const Vec3 rest = object->Position();
+    const Ref<RectTransform> rect = object->GetComponent<RectTransform>();
+    const Vec2 rest = rect->AnchoredPosition();
     co_await QBUtilities::ScalableFloatLerp(DropSeconds, [&](float t) {
-        object->SetPosition(Lerp(rest * DropStartFactor, rest, Easing::OutBounce(Clamp01(t))));
+        const Vec2 above(0, object->GetComponentInParent<Canvas>()->WindowSize().y);
+        rect->SetAnchoredPosition(Lerp(rest + above, rest, Easing::OutBounce(Clamp01(t))));
     });
 }
 

@@ -34,15 +34,14 @@ void ScrollObject::Describe(Fields& fields) {
 
 void ScrollObject::Awake() {
     if (initOnAwake && canvasRect && canvasScaler) {
-        Init(edges.x, edges.y, canvasScaler->referenceResolution.y / canvasRect->Size().y, {});
+        Init(edges.x, edges.y, {});
         Interactable = Scrollable = true;
     }
 }
 
-void ScrollObject::Init(float minPos, float maxPos, float screen2CanvasCoef, Action<> onMoved) {
+void ScrollObject::Init(float minPos, float maxPos, Action<> onMoved) {
     SetScrollEdges(minPos, maxPos);
     SetOnScrollMoved(std::move(onMoved));
-    resCoef = screen2CanvasCoef;
     speed = 0;
     SetInteractable(false);
     SetScrollable(false);
@@ -66,6 +65,12 @@ void ScrollObject::SetScrollEdges(float minPos, float maxPos) {
 void ScrollObject::SetScrollPos(float scrollPos) {
     scrollRect->SetAnchoredPosition(scrollY ? Vec2(0, scrollPos) : Vec2(scrollPos, 0));
     ActionExtentions::SafeInvoke(onScrollMoved);
+}
+
+float ScrollObject::UnitsPerPixel() const {
+    // As the canvas stands now: the window may have changed its shape since the list was set up.
+    const Canvas* canvas = scrollRect->Owner().GetComponentInParent<Canvas>();
+    return canvas ? 1 / canvas->ScaleFactor() : 1;
 }
 
 bool ScrollObject::IsOnScrollArea() const {
@@ -127,7 +132,8 @@ void ScrollObject::ReadPointer() {
 }
 
 void ScrollObject::ScrollOnInteract() {
-    const float pulled = startScrollValue + (TouchGetter::GetTouchPositon()[AxisIndex()] - startMouseValue) * resCoef;
+    const float moved = TouchGetter::GetTouchPositon()[AxisIndex()] - startMouseValue;
+    const float pulled = startScrollValue + moved * UnitsPerPixel();
     const float position = Lerp(pulled, NearestInside(pulled), RubberBand);
     speed = std::min(Lerp(speed, (position - prevScrollValue) * SpeedCoef, FingerWeight), MaxSpeed);
     SetScrollPos(position);

@@ -17,7 +17,7 @@ public:
     void Update() override;
 
     /// Nothing moves until it is made interactable and scrollable.
-    void Init(float minPos, float maxPos, float screen2CanvasCoef, Action<> onMoved);
+    void Init(float minPos, float maxPos, Action<> onMoved);
     void SetInteractable(bool able);
     void SetScrollable(bool able);
     void SetScrollEdges(float minPos, float maxPos);
@@ -49,6 +49,7 @@ private:
     };
 
     int AxisIndex() const { return scrollY ? 1 : 0; }
+    float UnitsPerPixel() const;
     float NearestInside(float position) const { return std::clamp(position, scrollEdges[0], scrollEdges[1]); }
     void ReadPointer();
     void ScrollOnInteract();
@@ -67,7 +68,6 @@ private:
 
     Action<> onScrollMoved;
     std::array<float, 2> scrollEdges{};  ///< The low end and the high end.
-    float resCoef = 1;                   ///< Canvas units to a pixel.
     bool isDragging = false;
     float speed = 0;
     float startMouseValue = 0;

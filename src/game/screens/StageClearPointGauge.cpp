@@ -2,8 +2,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/assets/Fields.h"
+#include "engine/ui/UiSystem.h"
 #include "game/screens/ScreenEffects.h"
-#include "platform/Host.h"
 #include "platform/Log.h"
 #include "utility/easing/Easing.h"
 #include "utility/feedback/MomentParticle.h"
@@ -24,8 +24,6 @@ constexpr float Swell = 0.2f;
 constexpr float ShakeSeconds = 1;
 constexpr ShakeStyle Trembling{.strength = 5, .vibrato = 40, .randomness = 90, .fadesOut = false};
 constexpr float BeatSeconds = 0.25f;
-/// In screen pixels; raised on a screen that is taller.
-constexpr float FlyOffHeight = 2100;
 
 float Rate(float points) {
     return points / StageClearPointGauge::Max;
@@ -98,13 +96,16 @@ Routine StageClearPointGauge::SendPresentOff() {
     MyVibrationManager::Instance().Vibrate(VibrationType::NotificationSuccess, false);
     co_await Tween::Shake(*present, ShakeSeconds, Trembling).Finished();
 
-    const Vec3 home(Vec2(present->Position()), 0);
-    const float aboveScreen = Runtime::Host().screen.height + gaugeImageFull->Rectangle().WorldRect().Size().y;
-    const Vec3 away(home.x, std::max(FlyOffHeight, aboveScreen), 0);
-    co_await QBUtilities::ScalableFloatLerp(BeatSeconds, [&](float t) { present->SetPosition(Lerp(home, away, t)); });
+    // By anchored positions, to a whole present's height above the window's top edge wherever that stands at each
+    // tick, so that a window that changes its shape on the way neither keeps it in view nor leaves it out of place.
+    const Ref<RectTransform> rect = gaugeImageFull->Rectangle();
+    co_await QBUtilities::ScalableFloatLerp(BeatSeconds, [&](float t) {
+        const float away = rect->AnchoredPositionAt(UiSystem::ScreenRect().max).y + rect->Size().y;
+        rect->SetAnchoredPosition(Lerp(presentHome, Vec2(presentHome.x, away), t));
+    });
     co_await Seconds(BeatSeconds);
     present->SetActive(false);
-    present->SetPosition(home);
+    rect->SetAnchoredPosition(presentHome);
 }
 
 }  // namespace Cordial

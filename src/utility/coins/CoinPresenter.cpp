@@ -3,7 +3,6 @@
 #include "engine/assets/Fields.h"
 #include "engine/math/Random.h"
 #include "engine/render/Camera.h"
-#include "platform/Host.h"
 #include "utility/coins/MyUserDataManager.h"
 #include "utility/easing/Easing.h"
 #include "utility/feedback/MyVibrationManager.h"
@@ -17,7 +16,6 @@ using namespace QuarryUtilities;
 
 namespace {
 
-constexpr float ReferenceWidth = 1080;
 constexpr float ImagesPerCoin = 0.1f;
 constexpr int MaxImages = 15;
 constexpr int FramesBetweenImages = 2;
@@ -42,15 +40,6 @@ void CoinPresenter::Describe(Fields& fields) {
     fields.Require("imagePool", imagePool)
         .Require("coinNumTextPos", coinNumTextPos)
         .Require("coinNumTexts", coinNumTexts);
-}
-
-float CoinPresenter::ScreenSizeRate() {
-    const auto width = static_cast<float>(Runtime::Host().screen.width);
-    const Camera* camera = Camera::Main();
-    if (camera && camera->orthographic) {
-        return 2 * camera->ViewportToWorldPoint({1, 0, 1}).x / camera->orthographicSize * ReferenceWidth / width;
-    }
-    return width / ReferenceWidth;
 }
 
 void CoinPresenter::Init() {
@@ -90,26 +79,33 @@ void CoinPresenter::PlayShortAnimation(int coinNum, Vec3 origin, float popingDur
 }
 
 Routine CoinPresenter::Burst(int imageCount, Vec3 origin, Action<> callback) {
+    // Where the pool stands, the pixel holds for the later coins too, whatever the window does meanwhile.
+    const Vec3 inPool = imagePool->Owner().ToLocal(origin);
     for (int i = 0; i < imageCount; ++i) {
         for (int frame = 0; i > 0 && frame < FramesBetweenImages; ++frame) {
             co_await NextFrame();
         }
-        StartRoutine(FlyToCounter(origin));
+        StartRoutine(FlyToCounter(imagePool->Owner().ToWorld(inPool)));
     }
     co_await Seconds(PopSeconds + EarnSeconds);
     ActionExtentions::SafeInvoke(callback);
 }
 
+// A coin flies by anchored positions, in canvas units, which hold when the window changes its shape, and what it
+// heads for is looked up at every tick.
 Routine CoinPresenter::FlyToCounter(Vec3 origin) {
     const Ref<UGUIImage> coin = TakeCoin();
+    const Ref<RectTransform> rect = coin->Rectangle();
     Random& random = Random::Shared();
-    const float distance = random.Range(MinPopDistance, MaxPopDistance) * ScreenSizeRate();
+    const float distance = random.Range(MinPopDistance, MaxPopDistance);
     const Vec2 direction = -Normalized(Vec2{random.Range(-1.0f, 1.0f), random.Range(0.0f, 1.0f)});
-    const Vec3 midway = origin + Vec3(direction * distance, 0);
+    const Vec2 start = rect->AnchoredPositionAt(Vec2(origin));
+    const Vec2 midway = start + direction * distance;
     co_await QBUtilities::ScalableFloatLerp(
-        PopSeconds, [&](float t) { coin->Owner().SetPosition(Lerp(origin, midway, Easing::OutQuad(t))); });
+        PopSeconds, [&](float t) { rect->SetAnchoredPosition(Lerp(start, midway, Easing::OutQuad(t))); });
     co_await QBUtilities::ScalableFloatLerp(EarnSeconds, [&](float t) {
-        coin->Owner().SetPosition(Lerp(midway, coinNumTextPos->Position(), Easing::OutCubic(t)));
+        const Vec2 counter = rect->AnchoredPositionAt(Vec2(coinNumTextPos->Position()));
+        rect->SetAnchoredPosition(Lerp(midway, counter, Easing::OutCubic(t)));
     });
     imagePool->ReturnInstance(*coin);
 }
@@ -117,10 +113,15 @@ Routine CoinPresenter::FlyToCounter(Vec3 origin) {
 Routine CoinPresenter::Hop(Vec3 origin, float delay, float duration) {
     co_await RealSeconds(delay);
     const Ref<UGUIImage> coin = TakeCoin();
-    const Vec3 start(Vec2(Ref<Camera>(Camera::Main())->WorldToScreenPoint(origin)), 0);
-    const Vec3 top = start + Axis::Up * (HopHeight * ScreenSizeRate());
-    co_await QBUtilities::ScalableFloatLerp(
-        duration, [&](float t) { coin->Owner().SetPosition(Lerp(start, top, Easing::OutQuad(t))); });
+    const Ref<RectTransform> rect = coin->Rectangle();
+    const Ref<Camera> camera = Camera::Main();
+    Vec2 start = rect->AnchoredPosition();
+    co_await QBUtilities::ScalableFloatLerp(duration, [&](float t) {
+        if (camera) {
+            start = rect->AnchoredPositionAt(Vec2(camera->WorldToScreenPoint(origin)));
+        }
+        rect->SetAnchoredPosition(start + Vec2(0, HopHeight * Easing::OutQuad(t)));
+    });
     co_await QBUtilities::ScalableFloatLerp(ShrinkSeconds,
                                             [&](float t) { coin->Owner().SetLocalScale(Vec3(1 - Clamp01(t))); });
     imagePool->ReturnInstance(*coin);

@@ -36,8 +36,6 @@ private:
     /// At full size, whatever its last flight made of it.
     QuarryUtilities::UGUIImage& TakeCoin();
     void ShowNumber(int number);
-    /// Pixels to each unit of the reference width.
-    static float ScreenSizeRate();
 
     Ref<QuarryUtilities::UGUIImagePool> imagePool;
     Ref<SceneObject> coinNumTextPos;

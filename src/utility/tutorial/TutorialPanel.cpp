@@ -42,7 +42,7 @@ void TutorialPanel::ShowDragTutorial(SceneObject& first, SceneObject& end, Vec3 
 
 void TutorialPanel::ShowDragTutorial(Vec3 firstPos, Vec3 endPos) {
     Activate();
-    StartRoutine(RepeatDrag(OnScreen(firstPos), OnScreen(endPos)));
+    StartRoutine(RepeatDrag(firstPos, endPos));
 }
 
 void TutorialPanel::StopTutorial() {
@@ -52,7 +52,7 @@ void TutorialPanel::StopTutorial() {
 
 Routine TutorialPanel::FollowObjects(Ref<SceneObject> first, Ref<SceneObject> end, Vec3 firstShift, Vec3 endShift) {
     while (first && end) {
-        co_await Drag(OnScreen(first->Position() + firstShift), OnScreen(end->Position() + endShift));
+        co_await Drag(first->Position() + firstShift, end->Position() + endShift);
     }
 }
 
@@ -64,19 +64,26 @@ Routine TutorialPanel::RepeatDrag(Vec3 from, Vec3 to) {
 
 Routine TutorialPanel::Drag(Vec3 from, Vec3 to) {
     const Ref<SceneObject> hand = handImage->Owner();
-    const auto fade = [this](float startAlpha, float endAlpha) {
-        return QBUtilities::ScalableFloatLerp(FadeSeconds, [=, this](float t) {
+    float way = 0;
+    const auto place = [&] { hand->SetPosition(Lerp(OnScreen(from), OnScreen(to), way)); };
+    const auto fade = [&](float startAlpha, float endAlpha) {
+        return QBUtilities::ScalableFloatLerp(FadeSeconds, [&, startAlpha, endAlpha](float t) {
+            place();
             handImage->Image().SetAlpha(Lerp(startAlpha, endAlpha, Easing::OutQuad(t)));
         });
     };
+    const auto hold = [&](float seconds) { return QBUtilities::ScalableFloatLerp(seconds, [&](float) { place(); }); };
     hand->SetActive(true);
-    hand->SetPosition(from);
+    place();
     handImage->SetType(HandImageType::Default);
     co_await fade(0, 1);
-    co_await Seconds(HoverSeconds);
+    co_await hold(HoverSeconds);
     handImage->SetType(HandImageType::Dragging);
-    co_await Seconds(PressSeconds);
-    co_await QBUtilities::ScalableFloatLerp(MoveSeconds, [&](float t) { hand->SetPosition(Lerp(from, to, t)); });
+    co_await hold(PressSeconds);
+    co_await QBUtilities::ScalableFloatLerp(MoveSeconds, [&](float t) {
+        way = t;
+        place();
+    });
     co_await fade(1, 0);
     hand->SetActive(false);
     co_await Seconds(RestSeconds);

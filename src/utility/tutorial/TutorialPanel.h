@@ -21,6 +21,7 @@ public:
     /// Follows the two as they move. Each end of the hint lies so far from its object: where a finger takes and leaves
     /// what it carries.
     void ShowDragTutorial(SceneObject& first, SceneObject& end, Vec3 firstShift = {}, Vec3 endShift = {});
+    /// Between two points of the world.
     void ShowDragTutorial(Vec3 firstPos, Vec3 endPos);
     /// Hides the hand and leaves the panel as it is.
     void StopTutorial();
@@ -28,7 +29,8 @@ public:
 private:
     Routine FollowObjects(Ref<SceneObject> first, Ref<SceneObject> end, Vec3 firstShift, Vec3 endShift);
     Routine RepeatDrag(Vec3 from, Vec3 to);
-    /// Between two screen points.
+    /// Between where two points of the world show, which is seen anew at every tick, as a window that changes its
+    /// shape frames the stage anew.
     Routine Drag(Vec3 from, Vec3 to);
 
     Ref<HandImage> handImage;

@@ -94,10 +94,13 @@ Routine UGUIButton3D::Sink() {
     GetButton().interactable = false;
     SceneObject& top = buttonImage->Owner();
     restPosition = restPosition.value_or(top.LocalPosition());
-    const Vec3 start = top.Position();
-    const Vec3 end = shadowImage->Owner().Position();
-    co_await QBUtilities::UnscalableFloatLerp(
-        SinkSeconds, [&](float t) { buttonImage->Owner().SetPosition(Lerp(start, end, Easing::Yoyo(t))); });
+    // Down to the shadow and back by anchored positions, which hold when the window changes its shape.
+    const Ref<RectTransform> face = buttonImage->Rectangle();
+    const Vec2 start = face->AnchoredPosition();
+    co_await QBUtilities::UnscalableFloatLerp(SinkSeconds, [&](float t) {
+        const Vec2 end = face->AnchoredPositionAt(Vec2(shadowImage->Owner().Position()));
+        face->SetAnchoredPosition(Lerp(start, end, Easing::Yoyo(t)));
+    });
     UGUIButton::OnClick();
     Release();
 }

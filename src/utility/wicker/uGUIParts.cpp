@@ -48,8 +48,7 @@ void uGUIParts::MovePosition(Vec2 startPos, Vec2 idealPos, float duration, Actio
 }
 
 void uGUIParts::MoveWorldPosition(const Curve& curve, Vec2 idealPos, float duration, Action<> onFinish) {
-    const auto apply = [this](Vec2 position) { MovePosition(position); };
-    movement.Blend(*this, curve, Vec2(MyWorldPos()), idealPos, duration, apply, std::move(onFinish));
+    MovePosition(curve, Rectangle().AnchoredPositionAt(idealPos), duration, std::move(onFinish));
 }
 
 void uGUIParts::ChangeScale(Vec3 idealScale, float duration, Action<> onFinish) {

@@ -26,10 +26,11 @@ public:
     void ChangeSize(Vec2 size);
     void ChangeWidth(int width) { ChangeSize({width, Rectangle().SizeDelta().y}); }
     void SetParent(SceneObject* parent) { Owner().SetParent(parent); }
-    // The timed forms move the anchored position.
+    // The timed forms move the anchored position, which holds when the window changes its shape.
     void MovePosition(const Curve& curve, Vec2 idealPos, float duration, Action<> onFinish = {});
     void MovePosition(Vec2 idealPos, float duration, Action<> onFinish = {});
     void MovePosition(Vec2 startPos, Vec2 idealPos, float duration, Action<> onFinish = {});
+    /// To the anchored position that stands over the pixel now.
     void MoveWorldPosition(const Curve& curve, Vec2 idealPos, float duration, Action<> onFinish = {});
     void MovePositionOnAnchor(Vec2 idealPos) { Rectangle().SetAnchoredPosition(idealPos); }
     /// In the world, unlike the timed forms.

@@ -42,8 +42,11 @@ void GetCoinEffect::PlayAnimation(Wicker::ImageParts& target, Vec3 start) {
     // Every step runs on the coin, so none outlives it.
     Action<> finish = [&target] { target.Deactivate(); };
     if (gatherToIcon) {
-        finish = [&target, curve = gatherCurve, icon = IconPoint(), finish] {
-            target.MoveWorldPosition(curve, icon, GatherSeconds, finish);
+        // The icon is looked for as the coin sets off towards it, in case the window has changed its shape.
+        finish = [&target, self = Ref(this), finish] {
+            if (self) {
+                target.MoveWorldPosition(self->gatherCurve, self->IconPoint(), GatherSeconds, finish);
+            }
         };
     }
     target.MovePosition(Vec2(start), burstPoint, SpreadSeconds, [&target, burstPoint, finish] {

@@ -159,5 +159,25 @@ TEST_F(ScreenPartsTest, TheHandDragsBetweenItsTargetsAndGoesWithThem) {
     EXPECT_FALSE(Named("Hand").IsActive());
 }
 
+TEST_F(ScreenPartsTest, TheHandFindsItsPointsAnewOnAWindowThatChangesItsShape) {
+    const Camera& camera =
+        *Build(R"({"tag": "MainCamera", "position": [0, 0, -10], "Camera": {}})").GetComponent<Camera>();
+    const Vec3 from(-1, -2, 0);
+    const Vec3 to(1, 2, 0);
+    const auto handIsOver = [&](Vec3 point) {
+        return glm::distance(Vec2(Named("Hand").Position()), Vec2(camera.WorldToScreenPoint(point))) < 1;
+    };
+    OnCanvas("Tutorial");
+    TutorialPanel::Instance()->ShowDragTutorial(from, to);
+    RunFor(0.5f);
+    ASSERT_TRUE(handIsOver(from));
+
+    std::swap(host.screen.width, host.screen.height);
+    RunFor(1.25f);
+    EXPECT_TRUE(handIsOver(to));
+    RunFor(1);
+    EXPECT_TRUE(handIsOver(from)) << "and on the next stroke";
+}
+
 }  // namespace
 }  // namespace Cordial

@@ -16,7 +16,7 @@ TEST_F(ScrollObjectTest, FollowsAFingerInItsAreaResistsAtTheEndsAndCoasts) {
         {"name": "Area", "RectTransform": {"size": 400}, "ScrollObject": {"scrollRect": "List", "scrollAreaRect": "."},
          "children": [{"name": "List", "RectTransform": {}}]}]})"));
     ScrollObject& scroller = *Instantiate(list).GetComponentInChildren<ScrollObject>();
-    scroller.Init(0, 1200, 2, {});
+    scroller.Init(0, 1200, {});
     scroller.SetScrollable(true);
     scroller.SetInteractable(true);
 
@@ -34,6 +34,10 @@ TEST_F(ScrollObjectTest, FollowsAFingerInItsAreaResistsAtTheEndsAndCoasts) {
     EXPECT_GT(rested, released + 100);
     Play("wait 1");
     EXPECT_EQ(scroller.GetScrollPos(), rested);
+
+    // Twice as large, the window shows a canvas unit to the pixel.
+    Play("resize 1080 1920; down 540 960; move 540 990");
+    EXPECT_NEAR(scroller.GetScrollPos(), rested + 30, 0.01);
 }
 
 }  // namespace
