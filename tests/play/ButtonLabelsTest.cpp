@@ -32,9 +32,7 @@ protected:
                 before != last.end() && before->second.bounds == button.bounds) {
                 still.ticks = before->second.ticks + 1;
             }
-            const bool isInside = glm::all(glm::greaterThanEqual(button.bounds.min, window.min)) &&
-                                  glm::all(glm::lessThanEqual(button.bounds.max, window.max));
-            if (still.ticks >= RestingTicks && !isInside) {
+            if (still.ticks >= RestingTicks && !window.Encloses(button.bounds)) {
                 cut.insert(fmt::format("{} from ({}, {}) to ({}, {})", button.name, button.bounds.min.x,
                                        button.bounds.min.y, button.bounds.max.x, button.bounds.max.y));
             }

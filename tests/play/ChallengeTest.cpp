@@ -246,8 +246,7 @@ protected:
 
     static bool Encloses(const Rect& room, const Rect& box) {
         constexpr float Slack = 0.5f;  // pixels
-        return glm::all(glm::greaterThanEqual(box.min, room.min - Slack)) &&
-               glm::all(glm::lessThanEqual(box.max, room.max + Slack));
+        return Rect{room.min - Slack, room.max + Slack}.Encloses(box);
     }
 };
 

@@ -44,6 +44,10 @@ struct Rect {
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y;
     }
+    /// Edges may touch.
+    bool Encloses(const Rect& other) const {
+        return glm::all(glm::greaterThanEqual(other.min, min)) && glm::all(glm::lessThanEqual(other.max, max));
+    }
     /// Sharing only an edge is not overlapping.
     bool Overlaps(const Rect& other) const {
         return glm::all(glm::lessThan(glm::max(min, other.min), glm::min(max, other.max)));

@@ -129,14 +129,9 @@ void RectTransform::ReflowBelow(const SceneObject& object, bool isForced) {
 }
 
 float RectTransform::Overhang() const {
+    // A nested canvas scales as its root does.
     const Canvas* canvas = Owner().GetComponentInParent<Canvas>();
-    while (canvas && !canvas->IsRoot()) {
-        canvas = canvas->Owner().Parent()->GetComponentInParent<Canvas>();
-    }
-    if (!canvas) {
-        return 0;
-    }
-    return (canvas->WindowSize().x - canvas->Rectangle().Size().x) / 2;
+    return canvas ? (UiSystem::ScreenRect().Size().x - UiSystem::ColumnRect().Size().x) / 2 / canvas->ScaleFactor() : 0;
 }
 
 }  // namespace Cordial
