@@ -45,7 +45,12 @@ SceneObject& SceneObject::CreateAsleep(std::string name, SceneObject* parent) {
 }
 
 void SceneObject::Destroy() {
+    isDoomed = true;
     Scene::Current().DestroyLater(*this);
+}
+
+bool SceneObject::IsDoomed() const {
+    return isDoomed || (parent && parent->IsDoomed());
 }
 
 void SceneObject::DestroyNow() {

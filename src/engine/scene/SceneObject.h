@@ -31,6 +31,8 @@ public:
 
     /// Destroys it, with its components and children, at the end of the tick.
     void Destroy();
+    /// From a call of Destroy on it or on an object above it, while it still stands for the rest of the tick.
+    bool IsDoomed() const;
     /// Runs the hooks and empties every Ref at once; the memory stays valid until the end of the tick.
     void DestroyNow();
     /// Lets the root above it live on when another scene is loaded.
@@ -181,6 +183,7 @@ private:
     bool isActiveInHierarchy = false;
     bool isKept = false;
     bool isEnding = false;
+    bool isDoomed = false;
 };
 
 }  // namespace Cordial

@@ -8,6 +8,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/loop/MyGameManager.h"
 #include "game/loop/UIManager.h"
+#include "game/race/RacePanel.h"
+#include "game/stage/Plug.h"
 
 namespace Cordial {
 namespace {
@@ -18,6 +20,8 @@ constexpr int CentringSteps = 4;                ///< The shift is a little off a
 /// How far the finger's places keep from the screen's edges, as a share of its shorter side. A finger on the very edge
 /// of a window slips off it, and a phone's edge does not take touches well.
 constexpr float ReachMargin = 0.03f;
+/// The farthest that the camera steps back for the plugs, as a share of its distance from the rig.
+constexpr float MostPull = 3;
 
 }  // namespace
 
@@ -26,13 +30,19 @@ struct CameraSettings::View {
     std::vector<std::array<Vec3, 8>> parts;
     std::vector<Vec3> places;
     std::vector<Vec3> reach;
+    std::vector<Vec3> plugs;  ///< Where the plugs are now.
     Vec2 screen{};
+    Rect plugArea{};    ///< Where a plug can be picked up, in the column's pixels: the window off its edges, below the
+                        ///< top bar.
     float margin = 0;   ///< In pixels, for the places that the finger must reach.
     float halfTan = 0;  ///< Of half the vertical field of view.
     float shift = 0;    ///< Along the camera's own up.
+    float pull = 0;     ///< How far the camera steps back along its own forward.
+
+    float Depth(Vec3 seen) const { return seen.z + pull; }
 
     Vec2 Pixel(Vec3 seen) const {
-        const float scale = screen.y * 0.5f / halfTan / seen.z;
+        const float scale = screen.y * 0.5f / halfTan / Depth(seen);
         return screen * 0.5f + Vec2(seen.x, seen.y - shift) * scale;
     }
 
@@ -50,7 +60,7 @@ REGISTER_COMPONENT(CameraSettings);
 void CameraSettings::Describe(Fields& fields) {
     fields.Add("angleX", angleX).Add("distanceZ", distanceZ).Add("fieldOfView", fieldOfView);
     fields.Add("minFOVCanvasX", minFOVCanvasX).Add("clearTop", clearTop).Add("clearBottom", clearBottom);
-    fields.Add("leftColumn", leftColumn).Add("rightColumn", rightColumn);
+    fields.Add("leftColumn", leftColumn).Add("rightColumn", rightColumn).Add("raceGauge", raceGauge);
     fields.Require("camera", camera);
 }
 
@@ -63,26 +73,31 @@ void CameraSettings::Start() {
 void CameraSettings::Refresh() {
     camera->fieldOfView = FittedFieldOfView();
     Owner().SetLocalEulerAngles({angleX, 0, 0});
-    GetCameraTf().SetLocalPosition({GetCameraTf().LocalPosition().x, 0, distanceZ});
+    PlaceCamera({cameraRest.value_or(GetCameraTf().LocalPosition()).x, 0, distanceZ});
     FrameStage();
 }
 
-void CameraSettings::Frame(const SceneObject& stage, Vec3 rest, std::span<const Vec3> reach) {
+void CameraSettings::Measure(const SceneObject& stage, Vec3 rest, std::span<const Vec3> reach,
+                             std::vector<Ref<Plug>> plugs) {
+    stageRest = rest;
+    followedPlugs = std::move(plugs);
     reachPlaces.clear();
     for (const Vec3& place : reach) {
         reachPlaces.push_back(place - rest);
     }
     stagePlaces.clear();
-    for (const SceneObject* thing : stage.Children()) {
-        stagePlaces.push_back(thing->Position() - rest);
-    }
     stageParts.clear();
-    for (const Renderer* renderer : stage.GetComponentsInChildren<Renderer>()) {
-        if (const Bounds bounds = renderer->WorldBounds(); !bounds.IsEmpty() && IsFramed(*renderer)) {
-            stageParts.push_back({bounds.min - rest, bounds.max - rest});
+    for (const SceneObject* thing : stage.Children()) {
+        if (thing->IsDoomed()) {
+            continue;
+        }
+        stagePlaces.push_back(thing->Position() - rest);
+        for (const Renderer* renderer : thing->GetComponentsInChildren<Renderer>()) {
+            if (const Bounds bounds = renderer->WorldBounds(); !bounds.IsEmpty() && IsFramed(*renderer)) {
+                stageParts.push_back({bounds.min - rest, bounds.max - rest});
+            }
         }
     }
-    Refresh();
 }
 
 bool CameraSettings::IsFramed(const Renderer& renderer) {
@@ -112,10 +127,17 @@ void CameraSettings::FrameStage() {
         return;
     }
     // The column is as high as the screen and stands in its middle, so it sees the stage as the camera does.
-    View view{.screen = UiSystem::ColumnRect().Size(),
-              .margin = ReachMargin * std::min(UiSystem::ScreenRect().Size().x, UiSystem::ScreenRect().Size().y)};
+    const Rect column = UiSystem::ColumnRect();
+    const Rect screen = UiSystem::ScreenRect();
+    const float margin = ReachMargin * std::min(screen.Size().x, screen.Size().y);
+    const float topBar = column.Size().y - clearTop * column.Size().y / ui->CanvasSize.y;
+    View view{
+        .screen = column.Size(),
+        .plugArea = {screen.min - column.min + margin,
+                     {screen.max.x - column.min.x - margin, std::min(screen.max.y - column.min.y - margin, topBar)}},
+        .margin = margin};
     const Quat toCamera = glm::inverse(GetCameraTf().Rotation());
-    const Vec3 eye = GetCameraTf().Position() - Owner().Position();
+    const Vec3 eye = Owner().ToWorld(*cameraRest) - Owner().Position();
     const float widest = std::tan(glm::radians(WidestFramedFieldOfView) / 2);
     float narrow = std::tan(glm::radians(camera->fieldOfView) / 2);
     for (const Bounds& part : stageParts) {
@@ -139,16 +161,40 @@ void CameraSettings::FrameStage() {
     for (const Vec3& place : reachPlaces) {
         view.reach.push_back(toCamera * (place - eye));
     }
-    if (!Fit(view, narrow)) {
+    bool fits = Fit(view, narrow);
+    if (!fits) {
         float wide = widest;
         for (int step = 0; step < FramingSteps; ++step) {
             const float middle = (narrow + wide) / 2;
             (Fit(view, middle) ? wide : narrow) = middle;
         }
-        Fit(view, wide);
+        fits = Fit(view, wide);
+    }
+    // A plug that the player has put down beside that view, as a wider window shows it, is brought back into the window
+    // by stepping back, so that the stage keeps its look and the plug stays in sight and reach.
+    for (const Ref<Plug>& plug : followedPlugs) {
+        if (plug) {
+            view.plugs.push_back(toCamera * (plug->Grip() - stageRest - eye));
+        }
+    }
+    if (fits && !Fit(view, view.halfTan)) {
+        float near = 0;
+        float far = std::abs(distanceZ) * MostPull;
+        for (int step = 0; step < FramingSteps; ++step) {
+            view.pull = (near + far) / 2;
+            (Fit(view, view.halfTan) ? far : near) = view.pull;
+        }
+        view.pull = far;
+        Fit(view, view.halfTan);
     }
     camera->fieldOfView = glm::degrees(std::atan(view.halfTan) * 2);
-    GetCameraTf().SetLocalPosition({GetCameraTf().LocalPosition().x, view.shift, distanceZ});
+    PlaceCamera({cameraRest->x, view.shift, distanceZ - view.pull});
+}
+
+void CameraSettings::PlaceCamera(Vec3 rest) {
+    const Vec3 shaken = cameraRest ? GetCameraTf().LocalPosition() - *cameraRest : Vec3(0);
+    cameraRest = rest;
+    GetCameraTf().SetLocalPosition(rest + shaken);
 }
 
 bool CameraSettings::Fit(View& view, float halfTan) const {
@@ -167,7 +213,7 @@ bool CameraSettings::Fit(View& view, float halfTan) const {
         (IsClearOfInterface(view) ? lowered : raised) = view.shift;
     }
     view.shift = lowered;
-    return IsInReach(view);
+    return IsClearOfBottom(view) && IsInReach(view);
 }
 
 float CameraSettings::ShiftPlacing(const View& view, float line, float share) {
@@ -179,7 +225,7 @@ float CameraSettings::ShiftPlacing(const View& view, float line, float share) {
         float depth = 0;
         for (const Vec3& place : moved.places) {
             bottom = std::min(bottom, moved.Pixel(place).y);
-            depth += place.z / static_cast<float>(moved.places.size());
+            depth += moved.Depth(place) / static_cast<float>(moved.places.size());
         }
         for (const auto& corners : moved.parts) {
             top = std::max(top, moved.Box(corners).max.y);
@@ -190,9 +236,22 @@ float CameraSettings::ShiftPlacing(const View& view, float line, float share) {
 }
 
 bool CameraSettings::IsInReach(const View& view) {
-    const Rect inside{Vec2(view.margin), view.screen - view.margin};
-    return std::ranges::all_of(view.reach,
-                               [&](Vec3 place) { return place.z > 0 && inside.Contains(view.Pixel(place)); });
+    const auto within = [&view](const Rect& area) {
+        return [&view, area](Vec3 place) { return view.Depth(place) > 0 && area.Contains(view.Pixel(place)); };
+    };
+    return std::ranges::all_of(view.reach, within({Vec2(view.margin), view.screen - view.margin})) &&
+           std::ranges::all_of(view.plugs, within(view.plugArea));
+}
+
+bool CameraSettings::IsClearOfBottom(const View& view) const {
+    if (!RacePanel::IsInstantiated() || !RacePanel::Instance().IsGaugeDue()) {
+        return true;
+    }
+    const float unit = view.screen.y / UIManager::Instance()->CanvasSize.y;
+    const Rect gauge{{(view.screen.x - raceGauge.x * unit) / 2, 0},
+                     {(view.screen.x + raceGauge.x * unit) / 2, raceGauge.y * unit}};
+    return std::ranges::none_of(view.parts,
+                                [&](const std::array<Vec3, 8>& corners) { return view.Box(corners).Overlaps(gauge); });
 }
 
 bool CameraSettings::IsClearOfInterface(const View& view) const {

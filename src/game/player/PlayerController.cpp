@@ -4,7 +4,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 #include "game/gimmicks/mice/Mouse.h"
+#include "game/loop/UIManager.h"
 #include "game/stage/MyRope.h"
 #include "game/stage/NoBatteryObject.h"
 #include "game/stage/Plug.h"
@@ -65,6 +67,13 @@ void PlayerController::Start() {
     input.onTouchStart.AddListener(*this, [this](Vec2) { OnTouchStart(); });
     input.onTouching.AddListener(*this, [this](Vec2) { OnTouching(); });
     input.onTouchEnd.AddListener(*this, [this](Vec2) { OnTouchEnd(); });
+    if (const Ref<UIManager> ui = UIManager::Existing()) {
+        ui->canvasResized.AddListener(*this, [this] { OnWindowResized(); });
+    }
+}
+
+void PlayerController::OnWindowResized() {
+    isLeftOutside = isDraging && !UiSystem::ScreenRect().Contains(Vec2(TouchGetter::GetTouchPositon()));
 }
 
 Vec3 PlayerController::FingerFor(Vec3 place) const {
@@ -77,6 +86,7 @@ Ray PlayerController::FingerRay() const {
 }
 
 void PlayerController::OnTouchStart() {
+    isLeftOutside = false;
     const auto hit = Physics::SphereCast(FingerRay(), FingerRadius, TouchRange, Layers::Mask({"Plug"}));
     Plug* plug = hit ? hit->object->GetComponent<Plug>() : nullptr;
     if (!plug) {
@@ -94,6 +104,7 @@ void PlayerController::OnTouching() {
     if (!isDraging || !draggingPlug) {
         return;
     }
+    isLeftOutside = isLeftOutside && !UiSystem::ScreenRect().Contains(Vec2(TouchGetter::GetTouchPositon()));
     const auto floor = Physics::Raycast(FingerRay(), TouchRange, Layers::Mask({"Floor"}));
     if (!floor) {
         return;
@@ -104,7 +115,7 @@ void PlayerController::OnTouching() {
     plug.Model().SetLocalRotation(Lerp(plug.Model().LocalRotation(), Tilt(plug.direction, HeldTilt), share));
 
     const Vec3 position = plug.Owner().Position();
-    const Vec3 next = Lerp(position, WithinReach(plug, floor->point + offset), share);
+    const Vec3 next = isLeftOutside ? position : Lerp(position, WithinReach(plug, floor->point + offset), share);
     if (plug.Body->IsKinematic()) {
         plug.Body->SlideTo(next);
     } else {
@@ -113,6 +124,7 @@ void PlayerController::OnTouching() {
 }
 
 void PlayerController::OnTouchEnd() {
+    isLeftOutside = false;
     if (!std::exchange(isDraging, false) || !draggingPlug) {
         return;
     }

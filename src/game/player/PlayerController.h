@@ -29,11 +29,15 @@ private:
     void OnTouching();
     void OnTouchEnd();
     Ray FingerRay() const;
+    /// A window that changes its shape under a held plug can leave the finger outside it, where a touch cannot be:
+    /// the plug then waits where it is until the finger is back in the window.
+    void OnWindowResized();
     void PlugIn(Plug& plug, PlugSocket& socket);
     /// A mouse of the standing stage has found a cable, and no plug gives power until it bites.
     static bool IsFoundMouse();
 
     Ref<Camera> mainCamera;
+    bool isLeftOutside = false;  ///< The held plug waits for the finger that a resize left outside the window.
 };
 
 }  // namespace Cordial

@@ -167,13 +167,17 @@ void RacePanel::ShowInTurn(bool onEndLevel, Action<> onClose, std::function<Rout
 }
 
 void RacePanel::SetActiveProgressUI(bool active) {
-    const bool isShown =
-        active && race.RaceEnabled() && Game().CurrentLevel() >= race.RaceStartLevel() && race.IsRunning();
+    const bool isShown = active && IsGaugeDue();
     raceProgObj->Owner().SetActive(isShown);
     if (isShown) {
         Interactable = true;
         checkTimeElapsed = checkTimeInterval - FirstRefreshDelay;
     }
+}
+
+bool RacePanel::IsGaugeDue() const {
+    return Game().IsAvailableRace && race.RaceEnabled() && Game().CurrentLevel() >= race.RaceStartLevel() &&
+           race.IsRunning();
 }
 
 void RacePanel::Update() {

@@ -40,6 +40,8 @@ public:
     int CheckRace(bool onEndLevel, Action<> onClose);
     /// The gauge only shows while a race runs.
     void SetActiveProgressUI(bool active);
+    /// Whether the title shows the gauge: a race runs, and the race is switched on.
+    bool IsGaugeDue() const;
     void GaugeOnClick();
     void ButtonOnClick(int idx);
     void HidePanel();

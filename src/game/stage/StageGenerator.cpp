@@ -159,10 +159,8 @@ void StageGenerator::Init(const Action<StageData&>& onStart) {
         MoveAhead();
     }
     InitStage();
-    if (!isPanning) {
-        FrameStage();
-        StartRoutine(FrameStartedStage());
-    }
+    FrameStage();
+    StartRoutine(FrameStartedStage());
     if (onStart) {
         onStart(*CurrentStage);
     }
@@ -214,8 +212,12 @@ void StageGenerator::PaintFloor() {
 void StageGenerator::FrameStage() {
     Rig().distanceZ = CurrentStage->CameraDistanceZ;
     std::vector<Vec3> reach;
-    for (const Plug* plug : currentStageParent->GetComponentsInChildren<Plug>(Search::All)) {
-        reach.push_back(plug->Grip());
+    std::vector<Ref<Plug>> plugs;
+    for (Plug* plug : currentStageParent->GetComponentsInChildren<Plug>(Search::All)) {
+        if (!plug->Owner().IsDoomed()) {
+            reach.push_back(plug->Grip());
+            plugs.emplace_back(plug);
+        }
     }
     const PlayerController& player = *MyGameManager::Instance()->Player->Controller;
     for (const PlugSocket* socket : CurrentStage->sockets) {
@@ -223,11 +225,16 @@ void StageGenerator::FrameStage() {
             reach.push_back(player.FingerFor(socket->Owner().Position()));
         }
     }
-    Rig().Frame(*currentStageParent, pan ? pan->destination : Rig().Owner().Position(), reach);
+    Rig().Measure(*currentStageParent, pan ? pan->destination : Rig().Owner().Position(), reach, std::move(plugs));
+    // During a pan the camera still looks at the stage that it leaves, and takes the new framing as it sets off.
+    if (!pan) {
+        Rig().Refresh();
+    }
 }
 
 Routine StageGenerator::FrameStartedStage() {
-    // Some things take their shape as they start, a mouse's view for one.
+    // Some things take their shape as they start, a mouse's view for one. Measured at this same tick of every
+    // attempt, whether the stage is built in place or ahead, the stage is framed alike each time.
     co_await NextFrame();
     FrameStage();
 }
@@ -236,7 +243,7 @@ Routine StageGenerator::GotoNextStageAnimation() {
     co_await Seconds(PanDelay);
     // The change of distance is spread over the pan: the rig begins where it leaves the camera as it stands.
     const Vec3 cameraBefore = Rig().GetCameraTf().Position();
-    FrameStage();
+    Rig().Refresh();
     const Vec3 start = Rig().Owner().Position() + cameraBefore - Rig().GetCameraTf().Position();
     co_await QBUtilities::ScalableFloatLerp(
         PanSeconds, [&](float t) { Rig().Owner().SetPosition(Lerp(start, pan->destination, Easing::OutQuad(t))); });
