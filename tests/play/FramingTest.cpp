@@ -121,7 +121,7 @@ TEST_F(Framing, EveryAttemptAtAStageStandsWhereAFreshLaunchPutsIt) {
         glm::ivec2 window;
         std::uint32_t seed;
         const char* before;   ///< Leads up to the stage, which then stands ready.
-        const char* attempt;  ///< Ends the first attempt and brings the next one to stand ready.
+        const char* attempt;  ///< Ends that attempt and brings the next one, on this stage or another, to stand ready.
     };
     constexpr const char* RaceAhead = "advance; solve; advance; solve; advance; solve; advance; solve; advance";
     for (const auto [how, stage, level, window, seed, before, attempt] : {
@@ -131,7 +131,8 @@ TEST_F(Framing, EveryAttemptAtAStageStandsWhereAFreshLaunchPutsIt) {
              Case{"a mouse's bite", "025-knockout", 45, {800, 600}, 2, "advance", "blunder; advance"},
              Case{"a plug out of sight", "001-first-plug", 1, {540, 960}, 1, "advance", "blunder; advance"},
              Case{"a restart", "002-two-phones", 1, {768, 1024}, 1, "advance", "drag 0 0; press Retry; advance"},
-             Case{"a pan", "", 1, {540, 960}, 1, "advance; solve; advance", ""},
+             Case{"a skip", "", 37, {800, 600}, 1, "advance; wait 8", "blunder; wait 2; press Skip; wait 4; advance"},
+             Case{"a pan", "", 1, {540, 960}, 1, "advance", "solve; advance"},
          }) {
         SCOPED_TRACE(fmt::format("{} at level {} on {}x{}", how, level, window.x, window.y));
         const DriverOptions options{
@@ -139,17 +140,18 @@ TEST_F(Framing, EveryAttemptAtAStageStandsWhereAFreshLaunchPutsIt) {
         Launch(options);
         Play(before);
         const Shown first = Standing();
-        const std::string standing = Text("stage");
-        if (*attempt) {
-            Play(attempt);
-            ASSERT_EQ(Text("stage"), standing);
-            ExpectAlike(Standing(), first);
+        const std::string firstStage = Text("stage");
+        Play(attempt);
+        const Shown next = Standing();
+        const std::string nextStage = Text("stage");
+        if (nextStage == firstStage) {
+            ExpectAlike(next, first);
         }
         // On the same saves, a little later, so that a race still runs.
         Launch({.game = options.game, .now = DriverOptions().now + std::chrono::minutes(30), .stage = stage});
         Play("advance");
-        ASSERT_EQ(Text("stage"), standing);
-        ExpectAlike(Standing(), first);
+        ASSERT_EQ(Text("stage"), nextStage);
+        ExpectAlike(Standing(), next);
     }
 }
 
