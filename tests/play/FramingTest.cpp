@@ -86,6 +86,8 @@ TEST_F(Framing, AResizeKeepsEveryPlugInSightAndReachWhereverThePlayerPutIt) {
              Case{9, {1920, 1080}, {540, 960}, {0.5f, 0.04f}, false},
              Case{7, {600, 1400}, {1280, 720}, {0.5f, 0.04f}, false},
              Case{7, {600, 1400}, {1280, 720}, {0.97f, 0.4f}, true},
+             // The finger holds the plug beside the column of the wider window.
+             Case{13, {540, 960}, {1280, 720}, {0.03f, 0.45f}, true},
          }) {
         SCOPED_TRACE(fmt::format("level {} from {}x{} to {}x{}, plug 0 {} at {}, {}", level, from.x, from.y, to.x, to.y,
                                  isHeld ? "held" : "put down", put.x, put.y));
@@ -102,6 +104,8 @@ TEST_F(Framing, AResizeKeepsEveryPlugInSightAndReachWhereverThePlayerPutIt) {
         }
         Play(isHeld ? "wait 0.5" : "up; wait 1");
         ASSERT_EQ(Text("gameState"), "InGame");
+        // Also beside the column of a wide window.
+        ExpectEveryPlugInReach(from);
 
         Play(fmt::format("resize {} {}; wait 1", to.x, to.y));
         EXPECT_EQ(Text("gameState"), "InGame");

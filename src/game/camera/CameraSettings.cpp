@@ -32,8 +32,8 @@ struct CameraSettings::View {
     std::vector<Vec3> reach;
     std::vector<Vec3> plugs;  ///< Where the plugs are now.
     Vec2 screen{};
-    Rect plugArea{};    ///< Where a plug can be picked up, in the column's pixels: the window off its edges, below the
-                        ///< top bar.
+    Rect window{};      ///< In the column's pixels, off the window's edges: the column and the floor beside it.
+    Rect topBar{};      ///< Over the column's top, where a touch finds the bar's buttons.
     float margin = 0;   ///< In pixels, for the places that the finger must reach.
     float halfTan = 0;  ///< Of half the vertical field of view.
     float shift = 0;    ///< Along the camera's own up.
@@ -130,12 +130,11 @@ void CameraSettings::FrameStage() {
     const Rect column = UiSystem::ColumnRect();
     const Rect screen = UiSystem::ScreenRect();
     const float margin = ReachMargin * std::min(screen.Size().x, screen.Size().y);
-    const float topBar = column.Size().y - clearTop * column.Size().y / ui->CanvasSize.y;
-    View view{
-        .screen = column.Size(),
-        .plugArea = {screen.min - column.min + margin,
-                     {screen.max.x - column.min.x - margin, std::min(screen.max.y - column.min.y - margin, topBar)}},
-        .margin = margin};
+    const float unit = column.Size().y / ui->CanvasSize.y;
+    View view{.screen = column.Size(),
+              .window = {screen.min - column.min + margin, screen.max - column.min - margin},
+              .topBar = {{0, column.Size().y - clearTop * unit}, column.Size()},
+              .margin = margin};
     const Quat toCamera = glm::inverse(GetCameraTf().Rotation());
     const Vec3 eye = Owner().ToWorld(*cameraRest) - Owner().Position();
     const float widest = std::tan(glm::radians(WidestFramedFieldOfView) / 2);
@@ -236,11 +235,13 @@ float CameraSettings::ShiftPlacing(const View& view, float line, float share) {
 }
 
 bool CameraSettings::IsInReach(const View& view) {
-    const auto within = [&view](const Rect& area) {
-        return [&view, area](Vec3 place) { return view.Depth(place) > 0 && area.Contains(view.Pixel(place)); };
-    };
-    return std::ranges::all_of(view.reach, within({Vec2(view.margin), view.screen - view.margin})) &&
-           std::ranges::all_of(view.plugs, within(view.plugArea));
+    const Rect column{Vec2(view.margin), view.screen - view.margin};
+    return std::ranges::all_of(
+               view.reach, [&](Vec3 place) { return view.Depth(place) > 0 && column.Contains(view.Pixel(place)); }) &&
+           std::ranges::all_of(view.plugs, [&](Vec3 plug) {
+               return view.Depth(plug) > 0 && view.window.Contains(view.Pixel(plug)) &&
+                      !view.topBar.Contains(view.Pixel(plug));
+           });
 }
 
 bool CameraSettings::IsClearOfBottom(const View& view) const {
