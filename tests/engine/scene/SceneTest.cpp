@@ -65,7 +65,10 @@ TEST_F(SceneTest, HooksRunPhaseByPhaseInCreationOrder) {
                                            "b.Update", "a.LateUpdate", "b.LateUpdate"));
     Time::SetScale(0);
     root.Child(0).SetActive(false);
+    EXPECT_FALSE(root.Child(0).IsDoomed());
     root.Destroy();
+    // It stands for the rest of the tick, with its children, and all of them are known to go.
+    EXPECT_TRUE(root.Child(0).IsDoomed());
     Tick();
     EXPECT_THAT(TakeJournal(),
                 ElementsAre("b.OnDisable", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy", "b.OnDestroy"));
