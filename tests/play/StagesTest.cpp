@@ -3,6 +3,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiSystem.h"
 #include "framework/storage/PlayerPrefs.h"
+#include "game/progress/VNDataManager.h"
+#include "game/progress/VNUtils.h"
 #include "game/skins/SkinDataManager.h"
 #include "game/stage/StageData.h"
 #include "game/stage/StageGenerator.h"
@@ -23,6 +25,14 @@ constexpr std::array<glm::ivec2, 6> Windows{
     {{540, 960}, {600, 1400}, {768, 1024}, {800, 600}, {1280, 720}, {1920, 1080}}};
 /// How far from the window's edges, as a share of its shorter side, a finger can still be put down with ease.
 constexpr float EdgeShare = 0.02f;
+
+/// Saves a race as the end of a level starts one: now, at the level that is to be played, so that the title shows its
+/// gauge.
+void SaveARaceStartedNow() {
+    VNDataManager& store = VNDataManager::Instance();
+    store.SaveData(VNDataManager::DataType::RaceStartDateSec, std::to_string(VNUtils::GetCurrentDateSecLong()));
+    store.SaveData(VNDataManager::DataType::RaceStartLevel, LevelWithAllButtons);
+}
 
 class EveryStage : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -73,8 +83,9 @@ protected:
         }
     }
 
-    /// Nothing of the stage but its cables and marks lies under the top bar, the level line or the side buttons.
-    void ExpectClearOfTheInterface(glm::ivec2 screen) const {
+    /// Nothing of the stage but its cables and marks lies under the top bar, the level line, the side buttons or, while
+    /// a race is under way, its gauge.
+    void ExpectClearOfTheInterface(glm::ivec2 screen, bool racing) const {
         const Json state = driver->State();
         const auto rectOf = [](const Json& json) {
             Vec4 edges;
@@ -86,7 +97,8 @@ protected:
             const std::string& name = button["name"].AsString();
             if (name == "Settings") {
                 covers.emplace_back("the top bar", Rect{{0, rectOf(button).min.y}, Vec2(screen)});
-            } else if (name == "Skins" || name == "Puzzles" || name == "Island" || name == "Challenges") {
+            } else if (name == "Skins" || name == "Puzzles" || name == "Island" || name == "Challenges" ||
+                       name == "RaceGauge") {
                 covers.emplace_back(name, rectOf(button));
             }
         }
@@ -95,7 +107,10 @@ protected:
                 covers.emplace_back(label["text"].AsString(), rectOf(label));
             }
         }
-        ASSERT_EQ(covers.size(), 6U) << state["buttons"].Dump() << state["textBoxes"].Dump();
+        const bool isGaugeShown =
+            std::ranges::any_of(covers, [](const auto& cover) { return cover.first == "RaceGauge"; });
+        ASSERT_EQ(isGaugeShown, racing) << state["buttons"].Dump();
+        ASSERT_EQ(covers.size(), racing ? 7U : 6U) << state["buttons"].Dump() << state["textBoxes"].Dump();
         for (const Json& thing : state["things"].AsArray()) {
             const Rect box = rectOf(thing);
             for (const auto& [name, cover] : covers) {
@@ -134,15 +149,19 @@ TEST_P(EveryStage, IsLostByItsBlunderAndClearedByItsSolutionInPlaceAndAfterAPanO
     }
 }
 
-TEST_P(EveryStage, StandsClearOfTheInterfaceOnEveryScreen) {
-    for (const glm::ivec2 screen : Windows) {
-        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        ForEach(
-            [&](const StageData&) {
-                Play("wait 1");
-                ExpectClearOfTheInterface(screen);
-            },
-            {.game = {.width = screen.x, .height = screen.y}, .level = LevelWithAllButtons});
+TEST_P(EveryStage, StandsClearOfTheInterfaceOnEveryScreenAndDuringARace) {
+    for (const bool racing : {false, true}) {
+        for (const glm::ivec2 screen : Windows) {
+            SCOPED_TRACE(fmt::format("{}x{}{}", screen.x, screen.y, racing ? " during a race" : ""));
+            ForEach(
+                [&](const StageData&) {
+                    Play("wait 1");
+                    ExpectClearOfTheInterface(screen, racing);
+                },
+                {.game = {.width = screen.x, .height = screen.y},
+                 .level = LevelWithAllButtons,
+                 .prepare = racing ? SaveARaceStartedNow : Action<>()});
+        }
     }
 }
 
