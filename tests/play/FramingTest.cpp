@@ -1,28 +1,11 @@
-#include "engine/assets/Fields.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UiSystem.h"
 #include "support/GameTest.h"
 
 namespace Cordial {
 namespace {
 
-/// How far from the window's edges, as a share of its shorter side, a finger can still be put down with ease.
-constexpr float EdgeShare = 0.02f;
 /// Screen positions in the driver's answers are whole pixels, and a stage built further along rounds a little
 /// otherwise.
 constexpr float MostPixels = 1;
-
-Vec2 PointOf(const Json& json) {
-    Vec2 at;
-    FromJson(json, at);
-    return at;
-}
-
-Rect RectOf(const Json& json) {
-    Vec4 edges;
-    FromJson(json["rect"], edges);
-    return {{edges.x, edges.y}, {edges.z, edges.w}};
-}
 
 class Framing : public GameTest {
 protected:
@@ -62,9 +45,7 @@ protected:
         const Json state = driver->State();
         for (const Json& plug : state["plugs"].AsArray()) {
             const Vec2 at = PointOf(plug["at"]);
-            const Graphic* front = UiSystem::Current().Stack().HitTest(at);
-            EXPECT_TRUE(reachable.Contains(at) && front && front->Owner().name == "TouchPanel")
-                << plug.Dump() << " is out of sight or reach";
+            EXPECT_TRUE(reachable.Contains(at) && TouchesTheStage(at)) << plug.Dump() << " is out of sight or reach";
         }
     }
 };

@@ -1,7 +1,4 @@
-#include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UiSystem.h"
 #include "framework/storage/PlayerPrefs.h"
 #include "game/progress/VNDataManager.h"
 #include "game/progress/VNUtils.h"
@@ -23,8 +20,6 @@ constexpr std::array<glm::ivec2, 3> Screens{{{540, 960}, {600, 1400}, {768, 1024
 /// And the desktop's windows, which are wider than high.
 constexpr std::array<glm::ivec2, 6> Windows{
     {{540, 960}, {600, 1400}, {768, 1024}, {800, 600}, {1280, 720}, {1920, 1080}}};
-/// How far from the window's edges, as a share of its shorter side, a finger can still be put down with ease.
-constexpr float EdgeShare = 0.02f;
 
 /// Saves a race as the end of a level starts one: now, at the level that is to be played, so that the title shows its
 /// gauge.
@@ -74,11 +69,7 @@ protected:
         const Json state = driver->State();
         for (const char* list : {"plugs", "sockets"}) {
             for (const Json& thing : state[list].AsArray()) {
-                Vec2 at;
-                FromJson(thing["at"], at);
-                const Graphic* front = UiSystem::Current().Stack().HitTest(at);
-                EXPECT_TRUE(front && front->Owner().name == "TouchPanel")
-                    << thing.Dump() << " is off screen or covered";
+                EXPECT_TRUE(TouchesTheStage(PointOf(thing["at"]))) << thing.Dump() << " is off screen or covered";
             }
         }
     }
@@ -87,24 +78,19 @@ protected:
     /// a race is under way, its gauge.
     void ExpectClearOfTheInterface(glm::ivec2 screen, bool racing) const {
         const Json state = driver->State();
-        const auto rectOf = [](const Json& json) {
-            Vec4 edges;
-            FromJson(json["rect"], edges);
-            return Rect{{edges.x, edges.y}, {edges.z, edges.w}};
-        };
         std::vector<std::pair<std::string, Rect>> covers;
         for (const Json& button : state["buttons"].AsArray()) {
             const std::string& name = button["name"].AsString();
             if (name == "Settings") {
-                covers.emplace_back("the top bar", Rect{{0, rectOf(button).min.y}, Vec2(screen)});
+                covers.emplace_back("the top bar", Rect{{0, RectOf(button).min.y}, Vec2(screen)});
             } else if (name == "Skins" || name == "Puzzles" || name == "Island" || name == "Challenges" ||
                        name == "RaceGauge") {
-                covers.emplace_back(name, rectOf(button));
+                covers.emplace_back(name, RectOf(button));
             }
         }
         for (const Json& label : state["textBoxes"].AsArray()) {
             if (label["text"].AsString().starts_with("level ")) {
-                covers.emplace_back(label["text"].AsString(), rectOf(label));
+                covers.emplace_back(label["text"].AsString(), RectOf(label));
             }
         }
         const bool isGaugeShown =
@@ -112,7 +98,7 @@ protected:
         ASSERT_EQ(isGaugeShown, racing) << state["buttons"].Dump();
         ASSERT_EQ(covers.size(), racing ? 7U : 6U) << state["buttons"].Dump() << state["textBoxes"].Dump();
         for (const Json& thing : state["things"].AsArray()) {
-            const Rect box = rectOf(thing);
+            const Rect box = RectOf(thing);
             for (const auto& [name, cover] : covers) {
                 EXPECT_FALSE(box.Overlaps(cover)) << thing.Dump() << " lies under " << name;
             }
@@ -121,9 +107,7 @@ protected:
         const Rect reachable{Vec2(margin), Vec2(screen) - margin};
         for (const auto& [list, field] : {std::pair{"plugs", "at"}, {"sockets", "aim"}}) {
             for (const Json& thing : state[list].AsArray()) {
-                Vec2 finger;
-                FromJson(thing[field], finger);
-                EXPECT_TRUE(reachable.Contains(finger))
+                EXPECT_TRUE(reachable.Contains(PointOf(thing[field])))
                     << list << " " << thing.Dump() << " is out of the finger's reach";
             }
         }

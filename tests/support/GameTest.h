@@ -1,6 +1,9 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "engine/assets/Fields.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiSystem.h"
 #include "support/EngineTest.h"
 #include "support/Finger.h"
 
@@ -17,6 +20,29 @@ inline std::string ShippedRemoteConfigWith(std::string_view members,
     Json config = Json::Parse(Present(Platform::Files().Read(assets / "RemoteConfig.json")));
     config.Merge(Json::Parse(members));
     return config.Dump();
+}
+
+/// How far from the window's edges, as a share of its shorter side, a finger can still be put down with ease.
+constexpr float EdgeShare = 0.02f;
+
+/// A point of the driver's answer, such as a plug's "at".
+inline Vec2 PointOf(const Json& json) {
+    Vec2 point;
+    FromJson(json, point);
+    return point;
+}
+
+/// The "rect" of a button, a label or a stage's thing in the driver's answer.
+inline Rect RectOf(const Json& json) {
+    Vec4 edges;
+    FromJson(json["rect"], edges);
+    return {{edges.x, edges.y}, {edges.z, edges.w}};
+}
+
+/// Whether a touch there reaches the stage, and no button or window over it.
+inline bool TouchesTheStage(Vec2 point) {
+    const Graphic* front = UiSystem::Current().Stack().HitTest(point);
+    return front && front->Owner().name == "TouchPanel";
 }
 
 /// Whether the window of that name is up: its contents show, even while they fade in or out.

@@ -32,12 +32,14 @@ struct CameraSettings::View {
     std::vector<Vec3> reach;
     std::vector<Vec3> plugs;  ///< Where the plugs are now.
     Vec2 screen{};
-    Rect window{};      ///< In the column's pixels, off the window's edges: the column and the floor beside it.
-    Rect topBar{};      ///< Over the column's top, where a touch finds the bar's buttons.
-    float margin = 0;   ///< In pixels, for the places that the finger must reach.
-    float halfTan = 0;  ///< Of half the vertical field of view.
-    float shift = 0;    ///< Along the camera's own up.
-    float pull = 0;     ///< How far the camera steps back along its own forward.
+    Rect window{};              ///< In the column's pixels, off the window's edges: the column and the floor beside it.
+    Rect topBar{};              ///< Over the column's top, where a touch finds the bar's buttons.
+    std::optional<Rect> gauge;  ///< The race's, while the title shows it.
+    float unit = 0;             ///< Pixels to a unit of the reference canvas.
+    float margin = 0;           ///< In pixels, for the places that the finger must reach.
+    float halfTan = 0;          ///< Of half the vertical field of view.
+    float shift = 0;            ///< Along the camera's own up.
+    float pull = 0;             ///< How far the camera steps back along its own forward.
 
     float Depth(Vec3 seen) const { return seen.z + pull; }
 
@@ -130,11 +132,16 @@ void CameraSettings::FrameStage() {
     const Rect column = UiSystem::ColumnRect();
     const Rect screen = UiSystem::ScreenRect();
     const float margin = ReachMargin * std::min(screen.Size().x, screen.Size().y);
-    const float unit = column.Size().y / ui->CanvasSize.y;
-    View view{.screen = column.Size(),
+    const Vec2 size = column.Size();
+    const float unit = size.y / ui->CanvasSize.y;
+    View view{.screen = size,
               .window = {screen.min - column.min + margin, screen.max - column.min - margin},
-              .topBar = {{0, column.Size().y - clearTop * unit}, column.Size()},
+              .topBar = {{0, size.y - clearTop * unit}, size},
+              .unit = unit,
               .margin = margin};
+    if (RacePanel::IsInstantiated() && RacePanel::Instance().IsGaugeDue()) {
+        view.gauge = {{(size.x - raceGauge.x * unit) / 2, 0}, {(size.x + raceGauge.x * unit) / 2, raceGauge.y * unit}};
+    }
     const Quat toCamera = glm::inverse(GetCameraTf().Rotation());
     const Vec3 eye = Owner().ToWorld(*cameraRest) - Owner().Position();
     const float widest = std::tan(glm::radians(WidestFramedFieldOfView) / 2);
@@ -198,9 +205,8 @@ void CameraSettings::PlaceCamera(Vec3 rest) {
 
 bool CameraSettings::Fit(View& view, float halfTan) const {
     view.halfTan = halfTan;
-    const float unit = view.screen.y / UIManager::Instance()->CanvasSize.y;
-    const float bottom = clearBottom * unit;
-    float raised = ShiftPlacing(view, (bottom + view.screen.y - clearTop * unit) / 2, 0.5f);
+    const float bottom = clearBottom * view.unit;
+    float raised = ShiftPlacing(view, (bottom + view.screen.y - clearTop * view.unit) / 2, 0.5f);
     float lowered = std::max(raised, ShiftPlacing(view, bottom, 0));
     view.shift = lowered;
     if (!IsClearOfInterface(view)) {
@@ -239,30 +245,25 @@ bool CameraSettings::IsInReach(const View& view) {
     return std::ranges::all_of(
                view.reach, [&](Vec3 place) { return view.Depth(place) > 0 && column.Contains(view.Pixel(place)); }) &&
            std::ranges::all_of(view.plugs, [&](Vec3 plug) {
-               return view.Depth(plug) > 0 && view.window.Contains(view.Pixel(plug)) &&
-                      !view.topBar.Contains(view.Pixel(plug));
+               const Vec2 pixel = view.Pixel(plug);
+               return view.Depth(plug) > 0 && view.window.Contains(pixel) && !view.topBar.Contains(pixel);
            });
 }
 
-bool CameraSettings::IsClearOfBottom(const View& view) const {
-    if (!RacePanel::IsInstantiated() || !RacePanel::Instance().IsGaugeDue()) {
-        return true;
-    }
-    const float unit = view.screen.y / UIManager::Instance()->CanvasSize.y;
-    const Rect gauge{{(view.screen.x - raceGauge.x * unit) / 2, 0},
-                     {(view.screen.x + raceGauge.x * unit) / 2, raceGauge.y * unit}};
-    return std::ranges::none_of(view.parts,
-                                [&](const std::array<Vec3, 8>& corners) { return view.Box(corners).Overlaps(gauge); });
+bool CameraSettings::IsClearOfBottom(const View& view) {
+    return !view.gauge || std::ranges::none_of(view.parts, [&](const std::array<Vec3, 8>& corners) {
+        return view.Box(corners).Overlaps(*view.gauge);
+    });
 }
 
 bool CameraSettings::IsClearOfInterface(const View& view) const {
-    const float unit = view.screen.y / UIManager::Instance()->CanvasSize.y;
+    const float unit = view.unit;
     const Vec2 size = view.screen;
     const Rect left{{0, size.y - leftColumn.y * unit}, {leftColumn.x * unit, size.y}};
     const Rect right{{size.x - rightColumn.x * unit, size.y - rightColumn.y * unit}, size};
     return std::ranges::all_of(view.parts, [&](const std::array<Vec3, 8>& corners) {
         const Rect box = view.Box(corners);
-        return box.max.y <= size.y - clearTop * unit && !box.Overlaps(left) && !box.Overlaps(right);
+        return box.max.y <= view.topBar.min.y && !box.Overlaps(left) && !box.Overlaps(right);
     });
 }
 

@@ -41,7 +41,7 @@ private:
     /// Of the top bar and the side buttons, which lowering the stage clears.
     bool IsClearOfInterface(const View& view) const;
     /// Of what the interface shows at the bottom: the race's gauge, while a race runs.
-    bool IsClearOfBottom(const View& view) const;
+    static bool IsClearOfBottom(const View& view);
     /// Whether every place that the finger must reach lies inside the screen's column, off its edges, and every plug
     /// where it can be picked up: in the window, off its edges, and not under the top bar.
     static bool IsInReach(const View& view);
@@ -62,8 +62,7 @@ private:
     float clearBottom = 210;     ///< The skip button.
     Vec2 leftColumn{190, 700};   ///< The title's side buttons: the width and depth of their corner, from the top left.
     Vec2 rightColumn{200, 490};  ///< And from the top right.
-    Vec2 raceGauge{780,
-                   200};  ///< The race's gauge on the title, with its markers: its width and height, bottom middle.
+    Vec2 raceGauge{780, 200};    ///< The race's gauge at the title's bottom middle, markers and all: width, height.
     Ref<Camera> camera;
 
     // Measured from where the rig stands at the stage; without them the view is not framed.

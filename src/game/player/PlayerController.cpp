@@ -49,6 +49,10 @@ Vec3 WithinReach(const Plug& plug, Vec3 target) {
     return MoveTowards(anchor.Position(), target, plug.rope->MaxDistance() + CableStretch);
 }
 
+bool IsFingerInWindow() {
+    return UiSystem::ScreenRect().Contains(Vec2(TouchGetter::GetTouchPositon()));
+}
+
 void EnableColliders(const Plug& plug, bool enabled) {
     for (const Ref<Collider>& collider : plug.Colliders) {
         collider->SetEnabled(enabled);
@@ -73,7 +77,7 @@ void PlayerController::Start() {
 }
 
 void PlayerController::OnWindowResized() {
-    isLeftOutside = isDraging && !UiSystem::ScreenRect().Contains(Vec2(TouchGetter::GetTouchPositon()));
+    isLeftOutside = isDraging && !IsFingerInWindow();
 }
 
 Vec3 PlayerController::FingerFor(Vec3 place) const {
@@ -104,7 +108,7 @@ void PlayerController::OnTouching() {
     if (!isDraging || !draggingPlug) {
         return;
     }
-    isLeftOutside = isLeftOutside && !UiSystem::ScreenRect().Contains(Vec2(TouchGetter::GetTouchPositon()));
+    isLeftOutside = isLeftOutside && !IsFingerInWindow();
     const auto floor = Physics::Raycast(FingerRay(), TouchRange, Layers::Mask({"Floor"}));
     if (!floor) {
         return;
