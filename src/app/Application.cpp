@@ -29,7 +29,8 @@ void Application::Launch(const Action<>& prepare) {
     if (prepare) {
         prepare();
     }
-    host.files = std::make_shared<Platform::WriteBehindFiles>(std::move(host.files));
+    host.files = std::make_shared<Platform::WriteBehindFiles>(
+        std::move(host.files), host.dataFolder / Platform::WriteBehindFiles::JournalName);
     RoverAvizuv::RuntimeInitializer::InitializeBeforeSceneLoad();
     Scene::Current().LoadNow(options.scene);
 }

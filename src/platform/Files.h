@@ -42,8 +42,11 @@ public:
     /// Writes so that a failure or a crash at any moment leaves the old file or the new one, whole, and on the disk
     /// itself rather than in its cache.
     virtual void Replace(const Path& file, std::string_view bytes);
-    /// Returns when every file handed to Replace is written, or could not be, which is then logged. These files write
-    /// at once, so there is never anything to wait for.
+    /// Ends a change: the files replaced since the last one reach the disk together, or none of them does. These files
+    /// write each at once, so a change is only ever one file.
+    virtual void Commit() {}
+    /// Ends the change, and returns when every file handed to Replace is written, or could not be, which is then
+    /// logged. These files write at once, so there is never anything to wait for.
     virtual void Settle() {}
     /// Tries once more every file that could not be written, then settles: for when the process may end unwarned.
     virtual void Flush() { Settle(); }

@@ -4,25 +4,34 @@
 
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace Cordial::Platform {
 
-/// Files whose replacements a thread of their own writes, so that the caller does not wait for the disk. Until a file
-/// is written, this process reads the new bytes from it, finds it and lists it. A file replaced again before the thread
-/// came to it is written once, with its newest bytes. Any other operation on a file waits for the writing of it first.
+/// Files whose replacements a thread of their own writes, so that the caller does not wait for the disk, and that reach
+/// the disk a change at a time: every file replaced between two commits, or none of them. Until a file is written,
+/// this process reads the new bytes from it, finds it and lists it. A change that ends before the thread came to the
+/// one before it is written together with it, each file once, with its newest bytes. Any other operation on a file
+/// ends the change that it is in and waits for the writing of it first.
 ///
-/// A file that could not be written keeps its newest bytes here: they are tried again with the file's next
-/// replacement, at a Flush and when this closes. The failure is logged by the next Settle.
+/// A change of more than one file is first written whole to a journal, whose rename into place decides it; then each
+/// file is replaced, and the journal removed. A process that was ended on the way leaves the journal, and the next one
+/// finishes the change before anything reads.
+///
+/// A change that could not be written keeps its newest bytes here: they are tried again with the next change, at a
+/// Flush and when this closes. The failure is logged by the next Settle.
 class WriteBehindFiles final : public Files {
 public:
-    explicit WriteBehindFiles(std::shared_ptr<Files> disk);
+    static constexpr std::string_view JournalName = "Change.journal";
+
+    /// Finishes or drops the change that a journal at `journal` holds, before it returns.
+    WriteBehindFiles(std::shared_ptr<Files> disk, Path journal);
     ~WriteBehindFiles() override;
     WriteBehindFiles(const WriteBehindFiles&) = delete;
     WriteBehindFiles& operator=(const WriteBehindFiles&) = delete;
@@ -39,34 +48,43 @@ public:
     std::vector<Path> List(const Path& folder) const override;
 
     void Replace(const Path& file, std::string_view bytes) override;
+    void Commit() override;
     void Settle() override;
     void Flush() override;
 
 private:
-    /// The newest bytes of a file that is not on the disk yet.
+    /// The bytes of a file that are not on the disk yet.
     struct Draft {
         std::string bytes;
         std::uint64_t version = 0;
-        bool isQueued = false;
-        bool isFailed = false;  ///< Waits for the next replacement, or a flush.
     };
+    /// Files as one change left them.
+    using Change = std::map<Path, Draft>;
     using Lock = std::unique_lock<std::mutex>;
+    using Concerns = std::function<bool(const Path&)>;
 
+    void Recover();
     void WriteQueue();
-    /// Waits until no file of which `concerns` says yes is queued or being written.
-    void WaitFor(Lock& lock, const std::function<bool(const Path&)>& concerns);
-    /// The same for one file; the lock is still held.
-    Lock WaitForFile(const Path& file);
-    void Enqueue(const Path& file, Draft& draft);
+    void WriteChange(const Change& change);
+    /// Lays `older` under `newer`, where newer lacks a file or has older bytes of it.
+    static void Merge(Change& newer, Change&& older);
+    /// Ends the change if it holds a file of which `concerns` says yes, and waits until no such file is queued or
+    /// being written.
+    void WaitFor(Lock& lock, const Concerns& concerns);
+    void CommitLocked();
 
     std::shared_ptr<Files> disk;
+    Path journal;
     mutable std::mutex mutex;
     std::condition_variable changed;
-    std::map<Path, Draft> drafts;
-    std::deque<Path> queue;
-    std::optional<Path> writing;  ///< The file that the thread writes now.
+    std::map<Path, Draft> drafts;  ///< The newest bytes of every file that is not on the disk yet.
+    std::set<Path> open;           ///< Replaced since the last commit.
+    Change queued;                 ///< Ended, and waiting for the thread.
+    std::optional<Change> writing;
+    Change failed;  ///< Goes again with the next change.
     std::vector<std::string> failures;
     std::uint64_t versions = 0;
+    bool isJournalOnDisk = false;  ///< Only the thread reads it, once Recover has set it.
     bool isClosing = false;
     std::thread writer;
 };
