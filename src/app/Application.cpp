@@ -26,11 +26,12 @@ Platform::Window& Application::OpenWindow(Platform::Window::Kind kind) {
 void Application::Launch(const Action<>& prepare) {
     runtime.emplace(host);
     RoverAvizuv::Ads::UI::StandInAdCard::Install();
+    // Before anything reads, so that a change that a process left unfinished is finished first.
+    host.files = std::make_shared<Platform::WriteBehindFiles>(
+        std::move(host.files), host.dataFolder / Platform::WriteBehindFiles::JournalName);
     if (prepare) {
         prepare();
     }
-    host.files = std::make_shared<Platform::WriteBehindFiles>(
-        std::move(host.files), host.dataFolder / Platform::WriteBehindFiles::JournalName);
     RoverAvizuv::RuntimeInitializer::InitializeBeforeSceneLoad();
     Scene::Current().LoadNow(options.scene);
 }

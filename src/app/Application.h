@@ -10,13 +10,13 @@ namespace Cordial {
 /// The whole game, put together: the one place that knows every floor. The window, the driver and the tests all use it.
 class Application {
 public:
-    /// Fills in the host. Until Launch, the caller may still give it another clock or other services.
+    /// Fills in the host. Until Launch, the caller may still give it another clock, disk or other services.
     explicit Application(Options options);
 
     /// Needed before anything is drawn.
     Platform::Window& OpenWindow(Platform::Window::Kind kind);
     /// Starts the services and loads the first scene. `prepare` runs first, on a runtime in which nothing has happened
-    /// yet.
+    /// yet but the saves' own repair.
     void Launch(const Action<>& prepare = {});
 
     Platform::Host host;

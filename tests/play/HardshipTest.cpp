@@ -91,7 +91,7 @@ struct FullDisk : Platform::Files {
 TEST_F(Hardship, AFullDiskIsReportedAndPlayGoesOn) {
     Launch({.level = 4});
     Play("advance");
-    Launch({.prepare = [] { Runtime::Host().files = std::make_shared<FullDisk>(); }});
+    Launch({.disk = std::make_shared<FullDisk>()});
     Play("advance; solve; advance; solve; advance");
     EXPECT_EQ(Number("level"), 6);
     driver.reset();
@@ -106,7 +106,7 @@ TEST_F(Hardship, AFullDiskIsReportedAndPlayGoesOn) {
 TEST_F(Hardship, ASuspendWritesWhatAFullDiskHeldBack) {
     const auto disk = std::make_shared<FullDisk>();
     disk->isFull = false;
-    Launch({.level = 4, .prepare = [disk] { Runtime::Host().files = disk; }});
+    Launch({.level = 4, .disk = disk});
     Play("advance");
     disk->isFull = true;
     Play("solve; advance");

@@ -131,6 +131,9 @@ Driver::Driver(DriverOptions options)
       clock(std::make_shared<Platform::VirtualClock>(options.now)),
       application(WithDataFolder(std::move(options.game), temporaryFolder.Location())) {
     application.host.clock = clock;
+    if (options.disk) {
+        application.host.files = options.disk;
+    }
     application.Launch([&options] { Prepare(options); });
     DefineBasicCommands();
     DefinePuzzleCommands(*this);

@@ -43,6 +43,7 @@ struct DriverOptions {
     std::optional<int> coins;
     std::string stage;  ///< Such as "001-first-plug": it is played at every level, whether or not a pack lists it.
     Action<> prepare;   ///< Runs before the launch: the place to lay out saves and stand-ins.
+    std::shared_ptr<Platform::Files> disk;  ///< In place of the machine's, below the files that write behind.
 };
 
 /// The whole game with a scripted finger and a virtual clock in place of a person. It changes the game only by touching
