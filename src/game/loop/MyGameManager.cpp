@@ -123,6 +123,9 @@ Routine MyGameManager::BeginAfterFetch() {
 Routine MyGameManager::OneGame() {
     co_await WaitOutChallengeResult();
     Init();
+    if (!std::exchange(isOwedSkinOffered, true)) {
+        OfferOwedSkin();
+    }
     co_await SuggestStart();
     GameStart();
 
@@ -198,6 +201,9 @@ void MyGameManager::GameOver() {
 
 void MyGameManager::StageClear() {
     CurrentState = GameState::StageClear;
+    if (skinInfoInGetStage) {
+        owedSkin.SetValue(skinInfoInGetStage->id);
+    }
     if (UseLevelSystem) {
         ++CurrentStageIndex;
     }
@@ -275,6 +281,25 @@ Routine MyGameManager::CelebrateWithinLevel() {
         co_await Seconds(PuzzlePanel::PieceFlightSeconds);
         co_await PuzzlePanel::Instance().SuggestGetPuzzle();
     }
+}
+
+void MyGameManager::SettleOwedSkin() {
+    owedSkin.SetValue(NoOwedSkin);
+}
+
+void MyGameManager::OfferOwedSkin() {
+    const int id = owedSkin.GetValue();
+    if (id == NoOwedSkin) {
+        return;
+    }
+    const Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
+    const SkinInfo* skin = skins.GetInfo(SkinGroup::Phone, id);
+    if (!skin || skins.IsUnlocked(SkinGroup::Phone, id)) {
+        SettleOwedSkin();
+        return;
+    }
+    skinInfoInGetStage = skin;
+    uiManager->GetChestSkinGetPanel()->OfferInTurn(true);
 }
 
 int MyGameManager::CurrentDisplayLevel() const {
