@@ -204,6 +204,9 @@ void MyGameManager::StageClear() {
     if (skinInfoInGetStage) {
         owedSkin.SetValue(skinInfoInGetStage->id);
     }
+    if (Player->Controller->GotPuzzle) {
+        PuzzlePanel::Instance().KeepWonPiece();
+    }
     if (UseLevelSystem) {
         ++CurrentStageIndex;
     }
@@ -279,7 +282,7 @@ Routine MyGameManager::CelebrateWithinLevel() {
     if (IsAvailablePuzzle && Player->Controller->GotPuzzle) {
         uiManager->showPhoneSkinWindowEvent.Invoke();
         co_await Seconds(PuzzlePanel::PieceFlightSeconds);
-        co_await PuzzlePanel::Instance().SuggestGetPuzzle();
+        co_await PuzzlePanel::Instance().RevealWonPiece();
     }
 }
 
