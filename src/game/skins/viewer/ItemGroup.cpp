@@ -116,8 +116,8 @@ Routine ItemGroup::RandomUnlock(Action<BaseItemIcon&> onSuccess) {
     const int count = static_cast<int>(candidates.size());
     const int flashCount = Random::Shared().Range(FewestFlashes, MostFlashes + 1);
 
-    // The whole draw is settled, and the skin saved, in the tick of the tap, which also pays the price: closing the game
-    // at any tick after it keeps both, and the flashes only show what is already the player's.
+    // The whole draw is settled, and the skin saved, in the tick of the tap, which also pays the price: closing the
+    // game at any tick after it keeps both, and the flashes only show what is already the player's.
     std::vector<Ref<BaseItemIcon>> flashes;
     std::ranges::shuffle(candidates, Random::Shared().Generator());
     for (int flash = 0; flash < flashCount; ++flash) {
