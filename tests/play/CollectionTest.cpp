@@ -132,13 +132,26 @@ TEST_F(CollectionTest, TheLastPieceOfACategoryWinsItsPhoneOnAnyStageOfALevel) {
     }
 }
 
-TEST_F(CollectionTest, ClosingTheGameOnAFinishedCategoryLosesNeitherItsCoinsNorItsPhone) {
-    Begin(11, Plain, AllBut(Full + Full + "011111111"));
-    Play("solve");
-    Await("Collect");
-    Launch();
-    EXPECT_EQ(Number("coins"), 300);
-    EXPECT_TRUE(Wicker::SkinDataManager::Instance().IsUnlocked(SkinGroup::Phone, 9));
+TEST_F(CollectionTest, ClosingTheGameBeforeOrDuringTheRevealKeepsThePieceAndWhatItFinished) {
+    // In the clear's own tick; as the reveal opens; on its coins.
+    for (const std::string_view close : {"wait 0", "wait 3", "collect"}) {
+        SCOPED_TRACE(close);
+        driver.reset();
+        Platform::Files().Remove(dataFolder.Location());
+        std::filesystem::create_directory(dataFolder.Location());
+        Begin(11, Plain, AllBut(Full + Full + "011111111"));
+        const auto pieces = Pieces();
+        for (const std::string& line : StageGenerator::Instance()->CurrentStage->solution) {
+            Play(line);
+        }
+        driver->WaitUntil([&] { return Text("gameState") == "StageClear"; }, 10, "the clear");
+        close == "collect" ? Await("Collect") : Play(std::string(close));
+        Launch();
+        EXPECT_EQ(Pieces(), pieces + 1);
+        EXPECT_TRUE(PuzzlePanel::Instance().HasNotCheckedPuzzle());
+        EXPECT_EQ(Number("coins"), 300);
+        EXPECT_TRUE(Wicker::SkinDataManager::Instance().IsUnlocked(SkinGroup::Phone, 9));
+    }
 }
 
 TEST_F(CollectionTest, ASkippedLevelWaitsForItsPiece) {

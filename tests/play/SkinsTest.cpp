@@ -311,6 +311,36 @@ TEST_F(SkinsTest, AChestsPhoneIsWonForAVideoOnAnyStageOfALevel) {
     }
 }
 
+TEST_F(SkinsTest, AChestsPhoneLeftOnItsWindowByAClosedGameIsOfferedOnceAtTheNextLaunch) {
+    struct Case {
+        int level;  ///< The first has its chest within a level, the fourth on the level's own screen.
+        bool isTaken;
+    };
+    for (const Case& test : {Case{1, true}, Case{4, false}}) {
+        SCOPED_TRACE(fmt::format("level {}, {}", test.level, test.isTaken ? "taken" : "declined"));
+        Launch({.level = test.level, .stage = "020-royal-chest"});
+        const std::int64_t phones = Owned(SkinGroup::Phone);
+        Play("advance; solve");
+        driver->WaitUntil([&] { return CanPress("Take"); }, 20, "the chest's offer");
+        Launch();
+        Play("wait 1");
+        EXPECT_TRUE(IsUp("ChestSkinGet"));
+        if (test.isTaken) {
+            Watch("Take");
+            Tap("Claim");
+        } else {
+            Tap("Decline");
+        }
+        Play("advance");
+        EXPECT_EQ(Owned(SkinGroup::Phone), phones + (test.isTaken ? 1 : 0));
+
+        Launch();
+        Play("wait 4");
+        EXPECT_FALSE(IsUp("ChestSkinGet"));
+        EXPECT_EQ(Owned(SkinGroup::Phone), phones + (test.isTaken ? 1 : 0));
+    }
+}
+
 TEST_F(SkinsTest, ASkippedLevelWaitsForItsChestsPhone) {
     LaunchBeforeFullGauge();
     MyGameManager::Instance()->skinInfoInGetStage = SkinDataManager::Instance().GetInfo(SkinGroup::Phone, 3);

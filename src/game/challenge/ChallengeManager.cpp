@@ -10,6 +10,7 @@
 #include "game/loop/MyAnalyticsManager.h"
 #include "game/loop/MyGameManager.h"
 #include "platform/Log.h"
+#include "utility/coins/MyUserDataManager.h"
 
 namespace Cordial {
 namespace {
@@ -91,8 +92,15 @@ void ChallengeManager::CompleteChallengeMode() {
     MyAnalyticsManager::Instance().SendOnClearChallengeEvent(CurrentChallengeID);
     IsChallengeMode = false;
     isShowingResult = true;
-    completedPanel->Activate();
     ChallengeTimer::Instance()->OnClear();
+    // The completion and its coins are saved in the tick of the last clear, with the best time; the panel's button only
+    // presents the coins, so closing the game on the panel loses none of it.
+    const int coins = CurrentData->CoinsToWin();
+    if (!CurrentData->Completion().GetValue()) {
+        CurrentData->Completion().SetValue(true);
+        QuarryUtilities::MyUserDataManager::Instance()->BankCoin(coins);
+    }
+    completedPanel->Show(coins);
 }
 
 void ChallengeManager::ResumeChallengeMode(float extraTime) {

@@ -98,20 +98,24 @@ void FailedChallengePanel::OnNo() {
     MyAdManager::Instance().ShowGameOverInterstitial(ReturnToNormalPlay);
 }
 
+void CompletedChallengePanel::Show(int bankedCoins) {
+    coins = bankedCoins;
+    Activate();
+}
+
 void CompletedChallengePanel::Activate() {
-    rewardValue->SetText(std::to_string(Challenge().CoinsToWin()));
+    rewardValue->SetText(std::to_string(coins));
     okButton->Owner().SetActive(true);
     ModalPanel::Activate();
 }
 
 void CompletedChallengePanel::OnOk() {
     okButton->Owner().SetActive(false);
-    if (Challenge().Completion().GetValue()) {
+    if (coins == 0) {
         Leave();
         return;
     }
-    Challenge().Completion().SetValue(true);
-    QuarryUtilities::MyUserDataManager::Instance()->PresentCoin(Challenge().RewardCoinNum, [self = Ref(this)] {
+    QuarryUtilities::MyUserDataManager::Instance()->PresentEarnedCoin(std::exchange(coins, 0), [self = Ref(this)] {
         if (self) {
             self->Leave();
         }

@@ -56,11 +56,15 @@ private:
 /// Pays for a challenge's first completion, and leads back to normal play.
 class CompletedChallengePanel : public BaseChallengeScenePanel {
 public:
+    /// Shows the coins that the completion has won, already banked; its button presents them.
+    void Show(int bankedCoins);
     void Activate() override;
 
 private:
     void OnOk() override;
     void Leave();
+
+    int coins = 0;  ///< Banked, and not yet presented.
 };
 
 }  // namespace Cordial

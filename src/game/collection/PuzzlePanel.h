@@ -48,6 +48,14 @@ public:
     bool GetRandomPuzzlePiece(Action<> onEndGet, RevealOptions options);
     /// Gives a piece, if one is lacking, and ends when its panel has closed, or begins to.
     Routine SuggestGetPuzzle(bool endsBeforeHide = false);
+    /// A piece taken on a stage is drawn and saved at the clear, so that closing the game before its reveal, or during
+    /// it, keeps it; it is then marked as new on the title, as every saved piece is until its category is looked at.
+    void KeepWonPiece();
+    /// Whether the clear kept a piece that is still to be revealed.
+    bool HasWonPiece() const { return wonPiece.has_value(); }
+    /// Reveals the piece that the clear kept, if any, and ends when its panel has closed, or begins to.
+    Routine RevealWonPiece(bool endsBeforeHide = false);
+    /// Saves the piece, with what it completes, and then reveals it.
     void OnGetPiece(PieceAddress piece, Action<> onHidden, RevealOptions options);
     void GetOnClick(RevealChoice choice);
     void HideGetPanel();
@@ -78,9 +86,12 @@ private:
     Routine OpenGetPanel();
     void ShowChoices();
     void OfferAnotherPiece();
+    void KeepPiece(PieceAddress piece);
+    /// Reveals a piece that is already saved.
+    void ShowPiece(PieceAddress piece, Action<> onHidden, RevealOptions options);
     /// A finished picture's coins and a finished category's phone are the player's as soon as the piece is saved; the
     /// buttons only present them, so that closing the game on the reveal loses neither.
-    void BankCompletion();
+    void BankCompletion(PieceAddress piece);
     bool CategoryLacksPieces(int categoryIdx) const;
     Routine AfterPictureCoins();
     Routine GiveCategorySkin();
@@ -128,6 +139,7 @@ private:
     Ref<RewardLoadIcon> getRewardLoad;
     float getPieceSpace = 343;  ///< Between the middles of two pieces.
 
+    std::optional<PieceAddress> wonPiece;  ///< Kept at the clear, and not yet revealed.
     PieceAddress revealedPiece;
     RevealOptions revealOptions;
     Action<> onRevealHidden;

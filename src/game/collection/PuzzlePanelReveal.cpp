@@ -64,7 +64,32 @@ Routine PuzzlePanel::SuggestGetPuzzle(bool endsBeforeHide) {
     }
 }
 
+void PuzzlePanel::KeepWonPiece() {
+    wonPiece = HasPieceToGive() ? GetRandomFillablePuzzle() : std::nullopt;
+    if (wonPiece) {
+        KeepPiece(*wonPiece);
+    }
+}
+
+Routine PuzzlePanel::RevealWonPiece(bool endsBeforeHide) {
+    if (const std::optional<PieceAddress> piece = std::exchange(wonPiece, std::nullopt)) {
+        ShowPiece(*piece, {}, {.invokeBeforeHide = endsBeforeHide});
+        co_await Until([this] { return endGetPuzzle; });
+    }
+}
+
+void PuzzlePanel::KeepPiece(PieceAddress piece) {
+    SavePuzzleFilledPos(piece, piece.position, true);
+    SavePuzzleNotChecked(piece, true);
+    BankCompletion(piece);
+}
+
 void PuzzlePanel::OnGetPiece(PieceAddress piece, Action<> onHidden, RevealOptions options) {
+    KeepPiece(piece);
+    ShowPiece(piece, std::move(onHidden), options);
+}
+
+void PuzzlePanel::ShowPiece(PieceAddress piece, Action<> onHidden, RevealOptions options) {
     Interactable = endGetPuzzle = false;
     revealedPiece = piece;
     revealOptions = options;
@@ -82,7 +107,10 @@ Routine PuzzlePanel::Reveal() {
     for (const Ref<Button>& button : {getContinueButton, getAnotherButton, getCoinButton}) {
         button->Owner().SetActive(false);
     }
-    getPuzzleMaskImg->sprite = GetMaskSprite(GetPuzzleFilledPos(revealedPiece));
+    // The piece is already saved, and the picture is shown without it, for the player to see it drop in.
+    FilledPos before = GetPuzzleFilledPos(revealedPiece);
+    before.at(revealedPiece.position) = false;
+    getPuzzleMaskImg->sprite = GetMaskSprite(before);
     if (!revealOptions.additive) {
         co_await OpenGetPanel();
     }
@@ -90,9 +118,6 @@ Routine PuzzlePanel::Reveal() {
     Tween::Turn(piece, {0, 0, -360}, DropSeconds).SetEase(Ease::OutCubic);
     Tween::LocalMoveY(piece, place.y, DropSeconds).SetEase(Ease::OutCubic);
     co_await Tween::Scale(piece, HoveringScale, DropSeconds).SetEase(Ease::OutSine).Finished();
-    SavePuzzleFilledPos(revealedPiece, revealedPiece.position, true);
-    SavePuzzleNotChecked(revealedPiece, true);
-    BankCompletion();
     co_await Seconds(PauseSeconds);
 
     co_await Tween::Scale(piece, PressedScale, PressSeconds).SetEase(Ease::OutSine).Finished();
@@ -183,13 +208,13 @@ void PuzzlePanel::OfferAnotherPiece() {
         });
 }
 
-void PuzzlePanel::BankCompletion() {
-    if (!GetFillablePos(revealedPiece).empty()) {
+void PuzzlePanel::BankCompletion(PieceAddress piece) {
+    if (!GetFillablePos(piece).empty()) {
         return;
     }
     MyUserDataManager::Instance()->BankCoin(PictureCoins);
-    if (!CategoryLacksPieces(revealedPiece.category)) {
-        Wicker::SkinDataManager::Instance().Unlock(SkinGroup::Phone, RewardOf(revealedPiece.category).id);
+    if (!CategoryLacksPieces(piece.category)) {
+        Wicker::SkinDataManager::Instance().Unlock(SkinGroup::Phone, RewardOf(piece.category).id);
     }
 }
 

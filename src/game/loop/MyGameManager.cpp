@@ -123,6 +123,9 @@ Routine MyGameManager::BeginAfterFetch() {
 Routine MyGameManager::OneGame() {
     co_await WaitOutChallengeResult();
     Init();
+    if (!std::exchange(isOwedSkinOffered, true)) {
+        OfferOwedSkin();
+    }
     co_await SuggestStart();
     GameStart();
 
@@ -198,6 +201,12 @@ void MyGameManager::GameOver() {
 
 void MyGameManager::StageClear() {
     CurrentState = GameState::StageClear;
+    if (skinInfoInGetStage) {
+        owedSkin.SetValue(skinInfoInGetStage->id);
+    }
+    if (Player->Controller->GotPuzzle) {
+        PuzzlePanel::Instance().KeepWonPiece();
+    }
     if (UseLevelSystem) {
         ++CurrentStageIndex;
     }
@@ -273,8 +282,27 @@ Routine MyGameManager::CelebrateWithinLevel() {
     if (IsAvailablePuzzle && Player->Controller->GotPuzzle) {
         uiManager->showPhoneSkinWindowEvent.Invoke();
         co_await Seconds(PuzzlePanel::PieceFlightSeconds);
-        co_await PuzzlePanel::Instance().SuggestGetPuzzle();
+        co_await PuzzlePanel::Instance().RevealWonPiece();
     }
+}
+
+void MyGameManager::SettleOwedSkin() {
+    owedSkin.SetValue(NoOwedSkin);
+}
+
+void MyGameManager::OfferOwedSkin() {
+    const int id = owedSkin.GetValue();
+    if (id == NoOwedSkin) {
+        return;
+    }
+    const Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
+    const SkinInfo* skin = skins.GetInfo(SkinGroup::Phone, id);
+    if (!skin || skins.IsUnlocked(SkinGroup::Phone, id)) {
+        SettleOwedSkin();
+        return;
+    }
+    skinInfoInGetStage = skin;
+    uiManager->GetChestSkinGetPanel()->OfferInTurn(true);
 }
 
 int MyGameManager::CurrentDisplayLevel() const {

@@ -54,6 +54,9 @@ public:
     bool IsSkipStage = false;
     int CurrentStageIndex = 0;  ///< Within the displayed level; MaxStageIndex right after its last clear.
     const SkinInfo* skinInfoInGetStage = nullptr;  ///< A phone skin that was won on this stage.
+    /// A chest's phone skin is saved as owed at the clear that wins it, until its window grants or declines it, so that
+    /// a game closed before then offers it again at its next launch, once.
+    void SettleOwedSkin();
 
     QuarryUtilities::MyUnityEvent<> endFetchEvent;      ///< The switches are settled, and the loop is about to begin.
     QuarryUtilities::MyUnityEvent<> lateEndFetchEvent;  ///< In the first attempt, before its screen and its stage.
@@ -74,6 +77,8 @@ private:
     Routine WaitOutChallengeResult();
     void ClearChallengeStage();
     Routine CelebrateWithinLevel();
+    /// Offers the chest's phone skin that a clear of an earlier run won and no window has yet granted or declined.
+    void OfferOwedSkin();
     bool ShowsAdsOnlyOnCompletion() const;
     /// The interstitial before the camera pans; it ends when the ad does.
     Routine ShowAds();
@@ -89,6 +94,10 @@ private:
     bool isChallengeStage = false;  ///< Holds for the whole attempt, also once the challenge's time is up.
     bool isGameOver = false;
     bool isStageClear = false;
+    bool isOwedSkinOffered = false;  ///< In this run.
+    static constexpr int NoOwedSkin = -1;
+    /// The id of the phone skin owed, or NoOwedSkin.
+    QuarryUtilities::RegisterIntParameter owedSkin{"OwedChestSkin", NoOwedSkin};
 };
 
 extern template class BaseGameManager<MyGameManager>;

@@ -237,9 +237,9 @@ Routine StageClearPanel::SuggestSkipped() {
 Routine StageClearPanel::ShowPhoneSkinWindow() {
     UIManager::Instance()->showPhoneSkinWindowEvent.Invoke();
     if (Game().Player->Controller->GotPuzzle) {
-        if (PuzzlePanel::HasPieceToGive()) {
+        if (PuzzlePanel::Instance().HasWonPiece()) {
             co_await Seconds(PuzzlePanel::PieceFlightSeconds);
-            co_await PuzzlePanel::Instance().SuggestGetPuzzle(true);
+            co_await PuzzlePanel::Instance().RevealWonPiece(true);
         }
         co_return;
     }

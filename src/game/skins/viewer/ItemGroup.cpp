@@ -115,11 +115,9 @@ Routine ItemGroup::RandomUnlock(Action<BaseItemIcon&> onSuccess) {
     }
     const int count = static_cast<int>(candidates.size());
     const int flashCount = Random::Shared().Range(FewestFlashes, MostFlashes + 1);
-    currentIcon->OnRelease();
-    co_await NextFrame();
 
-    // The whole draw is settled, and the skin saved, before the first flash: the price is already paid, so closing the
-    // game during the flashes must not lose it.
+    // The whole draw is settled, and the skin saved, in the tick of the tap, which also pays the price: closing the
+    // game at any tick after it keeps both, and the flashes only show what is already the player's.
     std::vector<Ref<BaseItemIcon>> flashes;
     std::ranges::shuffle(candidates, Random::Shared().Generator());
     for (int flash = 0; flash < flashCount; ++flash) {
@@ -130,6 +128,8 @@ Routine ItemGroup::RandomUnlock(Action<BaseItemIcon&> onSuccess) {
     }
     const Ref<BaseItemIcon> winner = candidates[flashCount % count];
     const bool isNew = SkinDataManager::Instance().Unlock(skinGroup, winner->MyId());
+    currentIcon->OnRelease();
+    co_await NextFrame();
 
     for (int flash = 0; flash < flashCount; ++flash) {
         flashes[flash]->OnSelect();

@@ -36,7 +36,8 @@ public:
     void Activate() override;
     void OnTapItemCallback(BaseItemIcon& target) override;
     void DecideItem() override;
-    /// Flashes over the locked icons, ever more slowly, and unlocks the one that it stops on.
+    /// Unlocks a locked skin at once, in its first step, and then flashes over the locked icons, ever more slowly, to
+    /// stop on it.
     Routine RandomUnlock(Action<BaseItemIcon&> onSuccess) override;
 
 protected:

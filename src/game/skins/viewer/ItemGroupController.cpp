@@ -128,9 +128,11 @@ void ItemGroupController::OnTapRandomUnlock() {
     if (!CanAfford() || guardImage->IsActive()) {
         return;
     }
+    // The price as it stands before the skin that it buys, which the draw saves before it returns.
+    const int price = GetCurrentPrice();
     guardImage->SetActive(true);
     StartRoutine(CurrentPage().RandomUnlock([this](BaseItemIcon&) { OnRandomUnlockedCallback(); }));
-    MyUserDataManager::Instance()->SpendCoin(GetCurrentPrice(), true);
+    MyUserDataManager::Instance()->SpendCoin(price, true);
     ShowBalance();
     randomUnlockButton->StopAppeal();
 }

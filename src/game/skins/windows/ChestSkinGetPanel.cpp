@@ -1,6 +1,7 @@
 #include "game/skins/windows/ChestSkinGetPanel.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/ui/WindowQueue.h"
 #include "game/loop/UIManager.h"
 #include "game/skins/windows/PhoneSkinGetWindow.h"
 
@@ -16,13 +17,31 @@ void ChestSkinGetPanel::Describe(Fields& fields) {
 void ChestSkinGetPanel::Awake() {
     GameStatePanel::Awake();
     // Not in the routine that waits for the window: the end of a challenge stops that one.
-    phoneSkinGetWindow->OnClose.AddListener(*this, [this] { Deactivate(); });
+    phoneSkinGetWindow->OnClose.AddListener(*this, [this] {
+        Deactivate();
+        if (std::exchange(isInTurn, false)) {
+            WindowQueue::Current().Close(*this);
+        }
+    });
+}
+
+void ChestSkinGetPanel::OfferInTurn(bool isReward) {
+    WindowQueue::Current().Open(*this, [this, isReward] {
+        isInTurn = true;
+        Activate();
+        ShowWindow(isReward);
+    });
 }
 
 Routine ChestSkinGetPanel::ShowPhoneSkinWindow(bool isReward) {
+    ShowWindow(isReward);
+    co_await Until([this] { return !phoneSkinGetWindow->Owner().IsActive(); });
+}
+
+void ChestSkinGetPanel::ShowWindow(bool isReward) {
     UIManager::Instance()->showPhoneSkinWindowEvent.Invoke();
     image->Owner().SetActive(true);
-    co_await phoneSkinGetWindow->Suggest(isReward);
+    phoneSkinGetWindow->Show(isReward);
 }
 
 }  // namespace Cordial

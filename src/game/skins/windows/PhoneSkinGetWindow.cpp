@@ -66,6 +66,7 @@ Routine PhoneSkinGetWindow::Suggest(bool isReward) {
 void PhoneSkinGetWindow::GetSkin() {
     if (PendingSkin()) {
         Wardrobe::Grant(SkinGroup::Phone, *PendingSkin());
+        MyGameManager::Instance()->SettleOwedSkin();
         ShowUnlocked();
     }
 }
@@ -74,6 +75,7 @@ void PhoneSkinGetWindow::Close() {
     SkinOfferWindow::Close();
     modelView->SetActive(false);
     PendingSkin() = nullptr;
+    MyGameManager::Instance()->SettleOwedSkin();
     OnClose.Invoke();
 }
 
