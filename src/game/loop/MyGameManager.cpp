@@ -123,6 +123,7 @@ Routine MyGameManager::BeginAfterFetch() {
 Routine MyGameManager::OneGame() {
     co_await WaitOutChallengeResult();
     Init();
+    co_await uiManager->GetStageClearPanel()->SuggestOwedReward();
     co_await SuggestStart();
     GameStart();
 
