@@ -128,7 +128,8 @@ TEST_F(MainRoad, TheCounterShowsCoinsTakenOnAStageAndKeepsThemThroughALossAndASk
     ASSERT_EQ(Text("stage"), CoinStage);
     EXPECT_EQ(counter(), "0");
     Play("solve");
-    EXPECT_EQ(Number("coins"), 40);
+    // The level's coins, 65 to 83 on a coin stage, are credited with the clear and shown once the player has chosen.
+    EXPECT_THAT(Number("coins") - 40, testing::AllOf(testing::Ge(65), testing::Le(83)));
     EXPECT_EQ(counter(), "40");
 
     Launch({.level = 64, .coins = 0});

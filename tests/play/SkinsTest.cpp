@@ -95,6 +95,7 @@ protected:
 TEST_F(SkinsTest, TheBonusWheelPaysEachOfItsPrizesOnceAndThenCloses) {
     LaunchBeforeFullGauge(R"({"display_normal_rulet": false})");
     Play("solve");
+    const std::int64_t levelsCoins = Number("coins");
     for (int spin = 0; spin < 6; ++spin) {
         Watch("WatchForSpin");
         TakePrize("BonusWheel");
@@ -109,7 +110,7 @@ TEST_F(SkinsTest, TheBonusWheelPaysEachOfItsPrizesOnceAndThenCloses) {
     EXPECT_NE(plug, 0);
     Launch();
     EXPECT_EQ(Worn(SkinGroup::Plug), plug);
-    EXPECT_EQ(Number("coins"), 200 + 1000 + 500 + 300);
+    EXPECT_EQ(Number("coins"), levelsCoins + 200 + 1000 + 500 + 300);
     EXPECT_TRUE(PuzzlePanel::Instance().HasNotCheckedPuzzle());
 }
 
@@ -127,12 +128,13 @@ TEST_F(SkinsTest, AWheelsPieceWithNothingLeftToFillIsShownAndPaidAsCoins) {
         collection.SavePuzzleFilledPos(*piece, piece->position, true);
     }
 
+    const std::int64_t levelsCoins = Number("coins");
     Watch("WatchForSpin");
     driver->WaitUntil([&] { return CanPress("Claim"); }, 20, "the prize");
     EXPECT_TRUE(Shows("× 400"));
     Play("press Claim");
     driver->WaitUntil([&] { return CanPress("GetCoin"); }, 10, "the level's own buttons");
-    EXPECT_EQ(Number("coins"), 400);
+    EXPECT_EQ(Number("coins"), levelsCoins + 400);
 }
 
 TEST_F(SkinsTest, AFreeSpinComesFirstAndADeclinedPrizeEndsTheSeries) {
@@ -292,6 +294,102 @@ INSTANTIATE_TEST_SUITE_P(Switches, PromptNext, testing::Combine(testing::Bool(),
                              return fmt::format("Levels{}Roulette{}", std::get<0>(info.param) ? "On" : "Off",
                                                 std::get<1>(info.param) ? "On" : "Off");
                          });
+
+/// A full gauge's reward, or a wheel's prize, that the game was closed on.
+struct OwedReward {
+    const char* name;
+    const char* tuning;
+    const char* shown;  ///< The game is closed once it can be pressed,
+    bool isTapped;      ///< or a second after it was tapped.
+    const char* offer;  ///< What the next launch offers.
+    bool needsVideo;
+};
+
+class AClosedReward : public SkinsTest, public testing::WithParamInterface<OwedReward> {
+protected:
+    struct Winnings {
+        std::int64_t coins;
+        std::int64_t plugs;
+        bool operator==(const Winnings&) const = default;
+    };
+
+    Winnings Won() const { return {Number("coins"), Owned(SkinGroup::Plug)}; }
+
+    /// The prize that the open window shows, in coins; 0 for a skin.
+    std::int64_t CoinsShown() const {
+        const Json state = driver->State();
+        for (const Json& text : state["texts"].AsArray()) {
+            if (text.AsString().starts_with("× ")) {
+                return std::stoll(text.AsString().substr(std::string_view("× ").size()));
+            }
+        }
+        return 0;
+    }
+
+    /// Waits for the button, and for the video that it may need to load; false if it never comes.
+    bool Offers(const std::string& button) {
+        for (int tick = 0; tick < 10 * 60; ++tick) {
+            if (CanPress(button)) {
+                return true;
+            }
+            Play("wait 0");
+        }
+        return false;
+    }
+};
+
+TEST_P(AClosedReward, IsOfferedOnceAtTheNextLaunchAndPaidOnce) {
+    const OwedReward& reward = GetParam();
+    LaunchBeforeFullGauge(reward.tuning);
+    Play("solve");
+    const std::string_view offer = reward.offer;
+    if (offer == "Take") {
+        Tap("Next");
+    }
+    if (reward.isTapped) {
+        Tap(reward.shown);
+        Play("wait 1");
+    } else {
+        ASSERT_TRUE(Offers(reward.shown));
+    }
+    const Winnings before = Won();
+
+    LaunchTuned(reward.tuning);
+    ASSERT_TRUE(Offers(reward.offer));
+    EXPECT_EQ(Won(), before);
+    if (offer == "Spin") {
+        Tap("Spin");
+    }
+    const std::string take = offer == "Take" ? "Take" : reward.needsVideo ? "WatchForPrize" : "Claim";
+    ASSERT_TRUE(Offers(take));
+    const std::int64_t coins = CoinsShown();
+    reward.needsVideo ? Watch(take) : Tap(take);
+    // The wheel's bonus spins, or the skin's news, then play.
+    Play("advance");
+    const Winnings after = Won();
+    EXPECT_EQ(after.coins - before.coins, coins);
+    EXPECT_EQ(after.plugs - before.plugs, coins == 0 ? 1 : 0);
+
+    LaunchTuned(reward.tuning);
+    Play("wait 2");
+    for (const char* offer : {"Spin", "Claim", "WatchForPrize", "Take", "WatchForSpin"}) {
+        EXPECT_FALSE(CanPress(offer)) << offer;
+    }
+    EXPECT_EQ(Won(), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SkinsTest, AClosedReward,
+    testing::Values(
+        OwedReward{"OnTheWheelBeforeSpin", R"({"display_normal_rulet": true, "is_available_puzzle": false})", "Spin",
+                   false, "Spin", false},
+        OwedReward{"BetweenSpinAndClaim", R"({"display_normal_rulet": true, "is_available_puzzle": false})", "Spin",
+                   true, "Claim", false},
+        OwedReward{"BetweenAFreeBonusSpinAndTheVideoForItsPrize",
+                   R"({"display_normal_rulet": false, "is_spin_after_ad": true, "is_available_puzzle": false})", "Spin",
+                   true, "WatchForPrize", true},
+        OwedReward{"OnTheGaugesSkinWindow", R"({"is_available_rulet": false})", "Take", false, "Take", false}),
+    [](const testing::TestParamInfo<OwedReward>& info) { return info.param.name; });
 
 TEST_F(SkinsTest, AChestsPhoneIsWonForAVideoOnAnyStageOfALevel) {
     for (const int level : {1, 4}) {

@@ -123,6 +123,8 @@ Routine MyGameManager::BeginAfterFetch() {
 Routine MyGameManager::OneGame() {
     co_await WaitOutChallengeResult();
     Init();
+    // What a closed game left owed is offered once, the wheel's or the gauge's reward first, as the clear did.
+    co_await uiManager->GetStageClearPanel()->SuggestOwedReward();
     if (!std::exchange(isOwedSkinOffered, true)) {
         OfferOwedSkin();
     }

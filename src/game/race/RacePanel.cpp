@@ -126,15 +126,31 @@ float RacePanel::GetRacerPosX(int rank, float progress) const {
 }
 
 int RacePanel::CheckRace(bool onEndLevel, Action<> onClose) {
+    return ShowOutcome(Decide(onEndLevel), onEndLevel, std::move(onClose));
+}
+
+LevelRace::Outcome RacePanel::Decide(bool onEndLevel) {
+    if (!race.RaceEnabled()) {
+        return {};
+    }
+    Interactable = false;
+    const LevelRace::Outcome outcome = race.Check(onEndLevel, Game().CurrentLevel());
+    if (outcome.kind == LevelRace::Outcome::Ended && outcome.place < PrizeCount) {
+        // Banked with the race's end, so that closing the game on the result loses nothing.
+        QuarryUtilities::MyUserDataManager::Instance()->BankCoin(race.Prize(outcome.place));
+    }
+    return outcome;
+}
+
+int RacePanel::ShowOutcome(LevelRace::Outcome outcome, bool onEndLevel, Action<> onClose) {
     if (!race.RaceEnabled()) {
         return Unchanged;
     }
-    Interactable = false;
-    switch (const LevelRace::Outcome outcome = race.Check(onEndLevel, Game().CurrentLevel()); outcome.kind) {
+    switch (outcome.kind) {
     case LevelRace::Outcome::Started:
         ShowInTurn(onEndLevel, std::move(onClose), [this] { return Present(startPanel, startGoButton); });
         return Started;
-    case LevelRace::Outcome::Ended: EndRace(outcome.place, onEndLevel, std::move(onClose)); return Ended;
+    case LevelRace::Outcome::Ended: ShowEnd(outcome.place, onEndLevel, std::move(onClose)); return Ended;
     case LevelRace::Outcome::Measured:
         RefreshProgress(race.TimeProgress(), true);
         Interactable = true;
@@ -144,7 +160,7 @@ int RacePanel::CheckRace(bool onEndLevel, Action<> onClose) {
     return Unchanged;
 }
 
-void RacePanel::EndRace(int place, bool onEndLevel, Action<> onClose) {
+void RacePanel::ShowEnd(int place, bool onEndLevel, Action<> onClose) {
     if (place >= PrizeCount) {
         ShowInTurn(onEndLevel, std::move(onClose), [this, place] {
             ShowOnly(medalObj4_5, place - PrizeCount);
@@ -152,8 +168,6 @@ void RacePanel::EndRace(int place, bool onEndLevel, Action<> onClose) {
         });
         return;
     }
-    // Banked with the race's end, so that closing the game on the result loses nothing.
-    QuarryUtilities::MyUserDataManager::Instance()->BankCoin(race.Prize(place));
     ShowInTurn(onEndLevel, std::move(onClose), [this, place] { return PresentWin(place); });
 }
 

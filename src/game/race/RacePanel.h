@@ -38,6 +38,10 @@ public:
     /// Starts or ends a race if one is due, and shows its panel when no other window stands. After a level, `onClose`
     /// runs when that panel closes.
     int CheckRace(bool onEndLevel, Action<> onClose);
+    /// The first half of a check: starts or ends a race if one is due, and saves it with its prize.
+    LevelRace::Outcome Decide(bool onEndLevel);
+    /// The second half: shows what Decide did, and answers as CheckRace does.
+    int ShowOutcome(LevelRace::Outcome outcome, bool onEndLevel, Action<> onClose);
     /// The gauge only shows while a race runs.
     void SetActiveProgressUI(bool active);
     /// Whether the title shows the gauge: a race runs, and the race is switched on.
@@ -65,7 +69,7 @@ private:
     void WriteTexts();
     void ShowRacer(int racer, int rank, int steps, bool immediate);
 
-    void EndRace(int place, bool onEndLevel, Action<> onClose);
+    void ShowEnd(int place, bool onEndLevel, Action<> onClose);
     /// Presents a panel once the windows before it have closed, for the check that called for it.
     void ShowInTurn(bool onEndLevel, Action<> onClose, std::function<Routine()> present);
     Routine Open(Ref<SceneObject> panel);

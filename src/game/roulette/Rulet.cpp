@@ -108,8 +108,20 @@ void Rulet::ShowPrizes() {
     }
 }
 
-Routine Rulet::RuletAnimation() {
+RuletElement* Rulet::PickWinner() {
     const float target = Random::Shared().Range(FewestTurns, MostTurns) * FullTurn;
+    pickedTarget = target;
+    // Where the spin's last step puts the disc.
+    const Vec3 before = elementParent->LocalEulerAngles();
+    elementParent->SetLocalEulerAngles({0, 0, target * Clamp01(curve.Evaluate(1))});
+    RuletElement* winner = GetSelectElement();
+    elementParent->SetLocalEulerAngles(before);
+    return winner;
+}
+
+Routine Rulet::RuletAnimation() {
+    const float target = pickedTarget ? *pickedTarget : Random::Shared().Range(FewestTurns, MostTurns) * FullTurn;
+    pickedTarget.reset();
     co_await QuarryUtilities::QBUtilities::ScalableFloatLerp(
         SpinSeconds, [&](float t) { elementParent->SetLocalEulerAngles({0, 0, target * Clamp01(curve.Evaluate(t))}); });
     co_await Seconds(FlashDelay);

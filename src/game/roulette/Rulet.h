@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationCurve.h"
 #include "game/roulette/RuletElement.h"
 
+#include <optional>
+
 namespace Cordial {
 
 /// A prize wheel whose sectors are as wide as they are likely, so that the spin itself is the lottery.
@@ -21,6 +23,9 @@ public:
     void Refresh();
     /// Offers a locked skin in place of each that has been won since; the sectors stay where they are.
     void ShowPrizes();
+    /// Draws where the next spin stops, and answers the sector that it stops on; null only on an empty wheel.
+    RuletElement* PickWinner();
+    /// Spins to where PickWinner drew, or to a place drawn now.
     Routine RuletAnimation();
 
     // The sector under the pointer; null only on an empty wheel.
@@ -36,6 +41,7 @@ private:
     RuletElement::RewardType typeBeforeRepPuzzle{};
 
     std::vector<Ref<RuletElement>> elementList;
+    std::optional<float> pickedTarget;  ///< Degrees.
 };
 
 }  // namespace Cordial

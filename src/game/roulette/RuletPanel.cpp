@@ -9,6 +9,7 @@
 #include "game/roulette/Rulet.h"
 #include "game/roulette/RuletRewardWindow.h"
 #include "game/screens/ScreenEffects.h"
+#include "utility/core/MyUnityEvent.h"
 #include "utility/easing/Easing.h"
 #include "utility/routines/QBUtilities.h"
 #include "utility/wicker/uGUIParts.h"
@@ -57,7 +58,35 @@ void RuletPanel::AfterFetch() {
     displayNormalRulet = MyGameManager::Instance()->DisplayNormalRulet;
 }
 
-Routine RuletPanel::SuggestSpin() {
+bool RuletPanel::HasOwedPrize() const {
+    return rewardWindow->HasOwedPrize();
+}
+
+Routine RuletPanel::SuggestOwedPrize() {
+    Activate();
+    for (SceneObject* part : {&spinButton->Owner(), &normalRulet->Owner(), &bonusRulet->Owner(), normalBG.Get()}) {
+        part->SetActive(false);
+    }
+    HideBonusButtons();
+    bonusBG->SetActive(true);
+    const bool needAd = rewardWindow->InitOwed();
+    co_await rewardWindow->Activate(needAd);
+    bonusBG->SetActive(false);
+    Deactivate();
+}
+
+void RuletPanel::Settle() {
+    ActionExtentions::SafeInvoke(std::exchange(onSettled, nullptr));
+}
+
+void RuletPanel::DrawPrize(Rulet& wheel, bool needAd) {
+    rewardWindow->Init(*wheel.PickWinner());
+    rewardWindow->Owe(needAd);
+    Settle();
+}
+
+Routine RuletPanel::SuggestSpin(Action<> settled) {
+    onSettled = std::move(settled);
     spinCount = 0;
     Activate();
     spinButton->Owner().SetActive(displayNormalRulet);
@@ -80,6 +109,8 @@ Routine RuletPanel::SuggestSpin() {
     bonusRulet->Owner().SetActive(false);
     normalBG->SetActive(false);
     bonusBG->SetActive(false);
+    // A wheel with no sector to spin leaves nothing owed either.
+    Settle();
     Deactivate();
 }
 
@@ -95,10 +126,10 @@ Routine RuletPanel::SuggestNormalSpin() {
     });
     co_await DropIn(normalContainer->Owner());
     co_await Until([&] { return isTapped; });
+    DrawPrize(*normalRulet, false);
     co_await normalRulet->RuletAnimation();
     spinButton->Owner().SetActive(false);
     normalRulet->Owner().SetActive(false);
-    rewardWindow->Init(*normalRulet->GetSelectElement());
     co_await rewardWindow->Activate(false);
 }
 
@@ -110,12 +141,13 @@ Routine RuletPanel::SuggestBonusSpin() {
     co_await ScreenEffects::PopIn(bonusRulet->Owner(), PopSeconds);
     co_await OfferBonusSpin();
     if (!isRewardButtonClick) {
+        Settle();
         co_return;
     }
+    DrawPrize(*bonusRulet, IsSpinAfterAd);
     co_await bonusRulet->RuletAnimation();
     MyAnalyticsManager::Instance().SendSpinAgainEvent(++spinCount);
     bonusRulet->Owner().SetActive(false);
-    rewardWindow->Init(*bonusRulet->GetSelectElement());
     co_await rewardWindow->Activate(IsSpinAfterAd);
 }
 

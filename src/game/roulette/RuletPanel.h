@@ -22,7 +22,12 @@ public:
     void Awake() override;
 
     /// Opens the screen and ends when it closes. Run it elsewhere: it must outlast the screen's own routines.
-    Routine SuggestSpin();
+    /// `onSettled` runs in the tick in which the full gauge's spin is spent: its prize is drawn, and owed in its stead,
+    /// or the first bonus spin is declined.
+    Routine SuggestSpin(Action<> onSettled = {});
+    bool HasOwedPrize() const;
+    /// Offers the prize that a spin won and the game was closed before it was paid or declined.
+    Routine SuggestOwedPrize();
 
     bool IsSpinAfterAd = false;  ///< A bonus spin is free, and its prize costs the video.
 
@@ -30,6 +35,9 @@ private:
     void AfterFetch();
     Routine SuggestNormalSpin();
     Routine SuggestBonusSpin();
+    /// Draws where the wheel stops, and saves its prize as owed, before the wheel turns.
+    void DrawPrize(Rulet& wheel, bool needAd);
+    void Settle();
     Routine OfferBonusSpin();
     Routine BringInCloseButton();
     void HideBonusButtons();
@@ -50,6 +58,7 @@ private:
     bool displayNormalRulet = true;
     bool isRewardButtonClick = false;  ///< The player chose to spin in this bonus turn.
     int spinCount = 0;                 ///< Bonus spins since the screen opened.
+    Action<> onSettled;
 };
 
 }  // namespace Cordial

@@ -6,6 +6,7 @@
 #include "game/collection/PuzzlePanel.h"
 #include "game/screens/LanguageTranslater.h"
 #include "game/screens/ScreenEffects.h"
+#include "game/skins/SkinDataManager.h"
 #include "game/skins/Wardrobe.h"
 #include "utility/coins/MyUserDataManager.h"
 
@@ -36,6 +37,36 @@ void RuletRewardWindow::Describe(Fields& fields) {
 void RuletRewardWindow::Init(const RuletElement& element) {
     info = element.Info;
     skinInfo = element.rewardSkinInfo;
+    ShowPrize();
+}
+
+void RuletRewardWindow::Owe(bool needAd) {
+    owedType.SetValue(static_cast<int>(info->rewardType));
+    owedNum.SetValue(info->Num);
+    owedSkin.SetValue(skinInfo ? skinInfo->id : 0);
+    owedNeedsAd.SetValue(needAd);
+}
+
+bool RuletRewardWindow::InitOwed() {
+    owedInfo.rewardType =
+        static_cast<RewardType>(std::clamp(owedType.GetValue(), 0, static_cast<int>(RewardType::Puzzle)));
+    owedInfo.Num = owedNum.GetValue();
+    const Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
+    skinInfo = owedInfo.rewardType == RewardType::Skin ? skins.GetInfo(SkinGroup::Plug, owedSkin.GetValue()) : nullptr;
+    // A skin bought since pays as its sector's coins, as a sector does that has no skin left to give.
+    if (skinInfo && skins.IsUnlocked(SkinGroup::Plug, skinInfo->id)) {
+        skinInfo = nullptr;
+    }
+    info = &owedInfo;
+    ShowPrize();
+    return owedNeedsAd.GetValue();
+}
+
+void RuletRewardWindow::ForgetOwed() {
+    owedType.SetValue(-1);
+}
+
+void RuletRewardWindow::ShowPrize() {
     IsEndRulet = false;
     if ((info->rewardType == RewardType::Skin && !skinInfo) ||
         (info->rewardType == RewardType::Puzzle && !PuzzlePanel::HasPieceToGive())) {
@@ -69,6 +100,8 @@ Routine RuletRewardWindow::Activate(bool needAd) {
     noThanksButton->Owner().SetActive(false);
     if (isTaken) {
         co_await Pay();
+    } else {
+        ForgetOwed();
     }
     Deactivate();
 }
@@ -84,7 +117,9 @@ Routine RuletRewardWindow::ShowAnimation(bool needAd) {
     }
 }
 
+// Each prize is given in the tick that forgets it.
 Routine RuletRewardWindow::Pay() {
+    ForgetOwed();
     if (info->rewardType == RewardType::Skin) {
         Wardrobe::Grant(SkinGroup::Plug, *skinInfo);
         co_return;

@@ -88,11 +88,10 @@ int RollCoins() {
     return coins + (StageGenerator::Instance()->CurrentStage->IsCoinStage ? CoinStageExtra.Roll() : 0);
 }
 
-Routine ReportRace() {
+Routine ReportRace(LevelRace::Outcome outcome) {
     // The race's panel may close after this routine has been stopped.
     const auto isClosed = std::make_shared<bool>(false);
-    if (Game().IsAvailableRace &&
-        RacePanel::Instance().CheckRace(true, [isClosed] { *isClosed = true; }) != RacePanel::Unchanged) {
+    if (RacePanel::Instance().ShowOutcome(outcome, true, [isClosed] { *isClosed = true; }) != RacePanel::Unchanged) {
         co_await Until([&] { return *isClosed; });
     }
 }
@@ -106,12 +105,18 @@ void OfferUnlockedChallenge() {
 
 }  // namespace
 
-/// What is decided as the panel shows.
+/// What is decided, and saved, in the clear's own tick; the screen only shows it.
 struct StageClearPanel::Clear {
     int coins = 0;
     int bonusCoins = 0;  ///< What bonus time adds; the video multiplies only the rest.
+    bool isBonus = false;
     bool earnsPoints = false;
     bool fillsGauge = false;  ///< By these points, however far the gauge has shown them.
+    int pointsBefore = 0;
+    int pointsAfter = 0;
+    LevelRace::Outcome race;
+
+    int Banked() const { return coins + bonusCoins; }
 };
 
 REGISTER_COMPONENT(StageClearPanel);
@@ -172,8 +177,33 @@ bool StageClearPanel::WillPointMax() const {
     return CalculatePointsForGauge() >= StageClearPointGauge::Max - pointGauge->CurrentPoint();
 }
 
+StageClearPanel::Clear StageClearPanel::Decide() {
+    const bool isShowPointGauge =
+        Wicker::SkinDataManager::Instance().GetLockedSkin(SkinGroup::Background, false) != nullptr;
+    Clear clear{.earnsPoints = isShowPointGauge && !Game().IsSkipStage};
+    clear.fillsGauge = clear.earnsPoints && WillPointMax();
+    clear.pointsBefore = clear.pointsAfter = pointGauge->CurrentPoint();
+    if (clear.earnsPoints) {
+        pointGauge->SavePoints(CalculatePointsForGauge());
+        clear.pointsAfter = pointGauge->CurrentPoint();
+    }
+    clear.coins = RollCoins();
+    clear.isBonus = BonusTimeManager::Instance()->IsBonusTime();
+    clear.bonusCoins = clear.isBonus ? BonusCoinFactor * clear.coins : 0;
+    if (Game().IsSkipStage) {
+        return clear;
+    }
+    // Credited now, and flown into the counter once the player has chosen.
+    MyUserDataManager::Instance()->BankCoin(clear.Banked());
+    if (Game().IsAvailableRace) {
+        clear.race = RacePanel::Instance().Decide(true);
+    }
+    return clear;
+}
+
 Routine StageClearPanel::SuggestRestart() {
     const bool hasWinnings = Game().skinInfoInGetStage || Game().Player->Controller->GotPuzzle;
+    const Clear decided = Decide();
     co_await Seconds(FirstBurstDelay);
     particles[0]->Play();
     co_await Seconds(SecondBurstDelay);
@@ -183,11 +213,11 @@ Routine StageClearPanel::SuggestRestart() {
         co_await ShowPhoneSkinWindow();
     }
 
-    const Clear clear = ShowClearPanel();
+    const Clear clear = ShowClearPanel(decided);
     StartRoutine(QBUtilities::Delay(ClearParticleDelay, [this] { clearParticle->SetActive(true); }));
     AudioManager::Instance()->PlayOneShot("Completed", CompletedVolume, 1);
     // The gauge fills while the message swells; both stop if the panel is hidden first.
-    const RoutineHandle filling = clear.earnsPoints ? StartRoutine(AddPoints()) : RoutineHandle();
+    const RoutineHandle filling = clear.earnsPoints ? StartRoutine(AddPoints(clear)) : RoutineHandle();
     const RoutineHandle swelling = StartRoutine(ScaleMessageIn());
     if (Game().IsSkipStage) {
         // The loop goes on this long after the clear, or after what the stage won has been handed out.
@@ -197,7 +227,7 @@ Routine StageClearPanel::SuggestRestart() {
     co_await swelling;
     if (clear.fillsGauge && Game().IsAvailableRulet) {
         co_await filling;
-        co_await ruletPanel->SuggestSpin();
+        co_await ruletPanel->SuggestSpin([this] { pointGauge->Empty(); });
         pointGauge->HideText();
     }
     co_await Seconds(ButtonDelay);
@@ -205,11 +235,11 @@ Routine StageClearPanel::SuggestRestart() {
     // The player may choose while the buttons are still coming in.
     StartRoutine(BringInButtons());
     bool isRewarded = false;
-    co_await WaitForChoice(isRewarded);
+    co_await WaitForChoice(clear, isRewarded);
     HideButton();
     co_await GrantCoins(clear, isRewarded);
     crossPromotionAdPlayer->Hide();
-    co_await ReportRace();
+    co_await ReportRace(clear.race);
     co_await Seconds(ClosingSeconds);
     if (!clear.fillsGauge) {
         co_await OfferBonusTime();
@@ -217,13 +247,30 @@ Routine StageClearPanel::SuggestRestart() {
         // A prompt choice leaves the present still on its way; the gauge is emptied at the end of its flight.
         co_await filling;
         Container().SetActive(false);
-        getSkinWindow->Show();
-        co_await Until([this] { return !getSkinWindow->Owner().IsActive(); });
+        co_await OfferGaugeSkin();
     }
     if (!Game().UseLevelSystem && IsShowRateWindow()) {
         RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
     }
     OfferUnlockedChallenge();
+}
+
+Routine StageClearPanel::SuggestOwedReward() {
+    if (!ruletPanel->HasOwedPrize() && !pointGauge->IsFull()) {
+        co_return;
+    }
+    // After the launch's cover, which would hide it.
+    co_await Until([] { return Game().IsInitialized; });
+    SwipeGetter::Instance()->CanTouch = false;
+    if (ruletPanel->HasOwedPrize()) {
+        co_await ruletPanel->SuggestOwedPrize();
+    }
+    if (pointGauge->IsFull() && Game().IsAvailableRulet) {
+        co_await ruletPanel->SuggestSpin([this] { pointGauge->Empty(); });
+    } else if (pointGauge->IsFull()) {
+        co_await OfferGaugeSkin();
+    }
+    SwipeGetter::Instance()->CanTouch = true;
 }
 
 Routine StageClearPanel::SuggestSkipped() {
@@ -250,18 +297,11 @@ Routine StageClearPanel::ShowPhoneSkinWindow() {
     image->SetAlpha(alpha);
 }
 
-StageClearPanel::Clear StageClearPanel::ShowClearPanel() {
-    const bool isShowPointGauge =
-        Wicker::SkinDataManager::Instance().GetLockedSkin(SkinGroup::Background, false) != nullptr;
-    Clear clear{.earnsPoints = isShowPointGauge && !Game().IsSkipStage};
-    clear.fillsGauge = clear.earnsPoints && WillPointMax();
-    pointGauge->Refresh();
+StageClearPanel::Clear StageClearPanel::ShowClearPanel(Clear clear) {
+    pointGauge->Refresh(clear.pointsBefore);
     pointGauge->Owner().SetActive(clear.earnsPoints);
-    clear.coins = RollCoins();
-    const bool isBonus = BonusTimeManager::Instance()->IsBonusTime();
-    bonusTimeIcon->SetActive(isBonus);
-    clear.bonusCoins = isBonus ? BonusCoinFactor * clear.coins : 0;
-    coinNum->SetText("+" + std::to_string(clear.coins + clear.bonusCoins));
+    bonusTimeIcon->SetActive(clear.isBonus);
+    coinNum->SetText("+" + std::to_string(clear.Banked()));
     rewardCoinNumText->SetText("+" + std::to_string(clear.coins * rewardCoinRate));
     message->SetLocalScale(Vec3(0));
     HideButton();
@@ -269,11 +309,11 @@ StageClearPanel::Clear StageClearPanel::ShowClearPanel() {
     return clear;
 }
 
-Routine StageClearPanel::AddPoints() {
+Routine StageClearPanel::AddPoints(Clear clear) {
     if (Game().UseLevelSystem) {
         co_await Seconds(LevelMessageSeconds);
     }
-    co_await pointGauge->AddPoint(CalculatePointsForGauge());
+    co_await pointGauge->ShowPoints(clear.pointsBefore, clear.pointsAfter);
 }
 
 Routine StageClearPanel::ScaleMessageIn() {
@@ -314,16 +354,23 @@ Routine StageClearPanel::BringInButtons() {
                                             [this](float t) { nextButtonGroup->alpha = Clamp01(Easing::InQuint(t)); });
 }
 
-Routine StageClearPanel::WaitForChoice(bool& isRewarded) {
+Routine StageClearPanel::WaitForChoice(Clear clear, bool& isRewarded) {
     // The video may end after this routine has been stopped.
     const auto isWatched = std::make_shared<bool>(false);
     const Object listening;
     bool isNext = false;
     nextButton->AddListener(listening, [&] { isNext = true; });
+    // What the video adds to the banked coins is credited as it ends; the bonus is not multiplied.
+    const int extra = clear.coins * rewardCoinRate - clear.Banked();
     rewardButton->AddListener(listening, [&] {
         HideButton();
         MyAdManager::Instance().ShowRewardVideo(
-            "GetCoin", [isWatched] { *isWatched = true; },
+            "GetCoin",
+            [isWatched, extra] {
+                if (!std::exchange(*isWatched, true)) {
+                    MyUserDataManager::Instance()->BankCoin(extra);
+                }
+            },
             [self = Ref(this)] {
                 self->nextButtonGroup->alpha = 1;
                 self->nextButton->Owner().SetActive(true);
@@ -336,10 +383,18 @@ Routine StageClearPanel::WaitForChoice(bool& isRewarded) {
 Routine StageClearPanel::GrantCoins(Clear clear, bool isRewarded) {
     // The presenter may call back after this routine has ended or been stopped.
     const auto haveLanded = std::make_shared<bool>(false);
-    MyUserDataManager::Instance()->PresentCoin(isRewarded ? clear.coins * rewardCoinRate
-                                                          : clear.coins + clear.bonusCoins,
-                                               [haveLanded] { *haveLanded = true; });
+    MyUserDataManager::Instance()->PresentEarnedCoin(isRewarded ? clear.coins * rewardCoinRate : clear.Banked(),
+                                                     [haveLanded] { *haveLanded = true; });
     co_await Until([&] { return *haveLanded || (!Game().UseLevelSystem && !isRewarded); });
+}
+
+Routine StageClearPanel::OfferGaugeSkin() {
+    getSkinWindow->Show([self = Ref(this)] {
+        if (self) {
+            self->pointGauge->Empty();
+        }
+    });
+    co_await Until([this] { return !getSkinWindow->Owner().IsActive(); });
 }
 
 Routine StageClearPanel::OfferBonusTime() {

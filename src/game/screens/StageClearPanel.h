@@ -39,18 +39,24 @@ public:
     int CalculatePointsForGauge() const;
     /// Holds only until the level's points are added.
     bool WillPointMax() const;
+    /// What a full gauge or a wheel's prize still owed when the game was last closed, offered before play goes on.
+    Routine SuggestOwedReward();
 
 private:
     struct Clear;
 
+    /// Saves the level's points, coins and race in the clear's tick.
+    Clear Decide();
     Routine ShowPhoneSkinWindow();
-    Clear ShowClearPanel();
-    Routine AddPoints();
+    Clear ShowClearPanel(Clear clear);
+    Routine AddPoints(Clear clear);
     Routine ScaleMessageIn();
     Routine BringInButtons();
     /// Ends at a tap on next, or when the video that multiplies the coins has been watched; then it sets the flag.
-    Routine WaitForChoice(bool& isRewarded);
+    Routine WaitForChoice(Clear clear, bool& isRewarded);
     Routine GrantCoins(Clear clear, bool isRewarded);
+    /// Ends when the window closes; the gauge is emptied as the skin is given or declined.
+    Routine OfferGaugeSkin();
     Routine OfferBonusTime();
 
     Ref<QuarryUtilities::UGUIButton> nextButton;

@@ -51,24 +51,36 @@ void StageClearPointGauge::HideText() {
     text->SetAlpha(0);
 }
 
-void StageClearPointGauge::Refresh() {
-    const float rate = Rate(CurrentPoint());
+void StageClearPointGauge::Refresh(int shown) {
+    const float rate = Rate(shown);
     Log::Debug("rate = {}", rate);
     gaugeImageFull->Owner().SetActive(false);
     gaugeImage->GetImage().SetFillAmount(rate);
     text->SetAlpha(0);
-    text->SetText(Percent(CurrentPoint()));
+    text->SetText(Percent(shown));
+}
+
+int StageClearPointGauge::SavePoints(int value) {
+    const int start = CurrentPoint();
+    stageClearPoint.SetValue(std::clamp(SaturatingAdd(start, value), 0, Max));
+    return start;
+}
+
+RoutineHandle StageClearPointGauge::ShowPoints(int start, int end) {
+    return StartRoutine(Fill(start, end));
 }
 
 RoutineHandle StageClearPointGauge::AddPoint(int value) {
-    const int start = CurrentPoint();
-    stageClearPoint.SetValue(std::clamp(SaturatingAdd(start, value), 0, Max));
-    return StartRoutine(Fill(start, CurrentPoint()));
+    const int start = SavePoints(value);
+    return ShowPoints(start, CurrentPoint());
 }
 
 void StageClearPointGauge::OnFullPoint() {
-    stageClearPoint.SetValue(0);
     OnFullPointEvent.Invoke();
+}
+
+void StageClearPointGauge::Empty() {
+    stageClearPoint.SetValue(0);
 }
 
 Routine StageClearPointGauge::Fill(int start, int end) {

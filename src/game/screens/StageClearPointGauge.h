@@ -11,7 +11,8 @@ class MomentParticle;
 class UGUIImage;
 }  // namespace QuarryUtilities
 
-/// Fills a little with every cleared level; at 100% its present flies off and it starts again.
+/// Fills a little with every cleared level; at 100% its present flies off. A full gauge stays saved as full, and so
+/// owes its reward, until the reward has been given or declined.
 class StageClearPointGauge : public Component {
 public:
     static constexpr int Max = 100;
@@ -20,11 +21,20 @@ public:
     void Awake() override;
 
     int CurrentPoint() const { return std::clamp(stageClearPoint.GetValue(), 0, Max); }
-    void Refresh();
+    bool IsFull() const { return CurrentPoint() == Max; }
+    void Refresh() { Refresh(CurrentPoint()); }
+    /// Shows these points, which may be fewer than are saved while a fill is still to be shown.
+    void Refresh(int shown);
     void HideText();
-    /// Saves at once, so a fill that is cut off loses nothing. Points beyond the maximum are dropped.
+    /// Saves at once, and answers the points from before. Points beyond the maximum are dropped.
+    int SavePoints(int value);
+    /// A fill to the maximum ends with the present's flight.
+    RoutineHandle ShowPoints(int start, int end);
     RoutineHandle AddPoint(int value);
+    /// The gauge is shown emptied. What it owes is still saved.
     void OnFullPoint();
+    /// The reward that the full gauge owed has been given or declined.
+    void Empty();
 
     Event<> OnFullPointEvent;
 

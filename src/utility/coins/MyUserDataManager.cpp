@@ -53,8 +53,9 @@ void MyUserDataManager::BankCoin(int count) {
     EarnCoin(count);
 }
 
+// Both count up from what the counters show, which leaves out the coins banked for another presentation.
 void MyUserDataManager::PresentCoin(int count, Action<> callback) {
-    PresentCoinAnimation(count, CurrentCoinNum(), std::move(callback));
+    PresentCoinAnimation(count, CoinNumToShow(), std::move(callback));
     EarnCoin(count);
 }
 
@@ -63,8 +64,10 @@ void MyUserDataManager::PresentCoinAnimation(int count, int startCoinNum, Action
 }
 
 void MyUserDataManager::PresentEarnedCoin(int count, Action<> callback) {
+    // With nothing banked, as for coins banked by an earlier launch, it counts up to the balance.
+    const int start = bankedCoinNum > 0 ? CoinNumToShow() : std::max(CurrentCoinNum() - count, 0);
     bankedCoinNum = std::max(bankedCoinNum - count, 0);
-    PresentCoinAnimation(count, std::max(CurrentCoinNum() - count, 0), std::move(callback));
+    PresentCoinAnimation(count, start, std::move(callback));
 }
 
 void MyUserDataManager::SpendCoin(int count, bool isMainScene) {

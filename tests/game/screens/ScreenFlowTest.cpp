@@ -74,10 +74,12 @@ TEST_F(ScreenFlowTest, AClearedLevelPaysItsCoinsAndPoints) {
         }
         driver->WaitUntil([&] { return Offers("Next"); }, 10, "the next button");
         EXPECT_EQ(SavedPoints(), after);
-        EXPECT_EQ(Coins(), 0);
+        // Credited with the clear; the choice only shows them.
+        const int coins = Coins();
+        EXPECT_THAT(coins, testing::AllOf(testing::Ge(45), testing::Le(59)));
         Do("press Next");
         Do("until gameState Ready");
-        EXPECT_THAT(Coins(), testing::AllOf(testing::Ge(45), testing::Le(59)));
+        EXPECT_EQ(Coins(), coins);
         EXPECT_EQ(Named("Amount").GetComponent<Text>()->text, "+" + std::to_string(Coins()));
 
         driver->Wait(2);

@@ -62,7 +62,7 @@ TEST_F(ScreenPartsTest, OnlyJapaneseAndSimplifiedChineseDifferFromEnglish) {
     }
 }
 
-TEST_F(ScreenPartsTest, TheGaugeSavesAtOnceAndEmptiesWhenFullEvenAfterAnInterruption) {
+TEST_F(ScreenPartsTest, TheGaugeSavesAtOnceAndShowsItselfEmptiedWhenFullEvenAfterAnInterruption) {
     Ref gauge = OnCanvas("PointGauge").GetComponent<StageClearPointGauge>();
     gauge->AddPoint(53);
     RunFor(4);
@@ -83,8 +83,11 @@ TEST_F(ScreenPartsTest, TheGaugeSavesAtOnceAndEmptiesWhenFullEvenAfterAnInterrup
     gauge->AddPoint(21);
     RunFor(4);
     EXPECT_EQ(fullCount, 1);
-    EXPECT_EQ(gauge->CurrentPoint(), 0);
     EXPECT_THAT(Named("Present").Position(), IsNear(home, 0.01f));
+    // Full, and owing its reward, until that is settled.
+    EXPECT_TRUE(gauge->IsFull());
+    gauge->Empty();
+    EXPECT_EQ(gauge->CurrentPoint(), 0);
 }
 
 TEST_F(ScreenPartsTest, GrantedCoinsAreCreditedAtOnceAndShownLater) {

@@ -27,11 +27,21 @@ bool GetSkinWindow::IsFirstGetSkin() const {
     return MyGameManager::Instance()->CanFreeGetSkin && isFirstGetSkin.GetValue();
 }
 
-void GetSkinWindow::Show() {
+void GetSkinWindow::Show(Action<> settled) {
+    onSettled = std::move(settled);
     rewardButton->Owner().SetActive(true);
     rewardButtonMessages[0]->SetActive(IsFirstGetSkin());
     rewardButtonMessages[1]->SetActive(!IsFirstGetSkin());
     ShowOffer(!IsFirstGetSkin());
+}
+
+void GetSkinWindow::Close() {
+    Settle();
+    SkinOfferWindow::Close();
+}
+
+void GetSkinWindow::Settle() {
+    QuarryUtilities::ActionExtentions::SafeInvoke(std::exchange(onSettled, nullptr));
 }
 
 void GetSkinWindow::OnTapReward() {
@@ -60,6 +70,7 @@ void GetSkinWindow::GetSkin(SkinGroup group, QuarryUtilities::UGUIImage& picture
     Wardrobe::Grant(group, *skin);
     ShowUnlocked();
     QuarryUtilities::MyUserDataManager::Instance()->OnRewardSkinGet();
+    Settle();
 }
 
 }  // namespace Cordial

@@ -13,7 +13,9 @@ public:
     void Describe(Fields& fields) override;
     void Awake() override;
 
-    void Show();
+    /// `onSettled` runs in the tick in which the skin is given, or the window closed without it.
+    void Show(Action<> onSettled = {});
+    void Close() override;
     bool IsFirstGetSkin() const;
     // With no locked skin left, these just close the window.
     void GetFloorSkin() { GetSkin(SkinGroup::Background, *floorSkinImage); }
@@ -21,6 +23,7 @@ public:
 
 private:
     void OnTapReward();
+    void Settle();
     void GetSkin(SkinGroup group, QuarryUtilities::UGUIImage& picture);
 
     Color color = Colors::White;  ///< Tints the skin's picture.
@@ -31,6 +34,7 @@ private:
     std::array<Ref<SceneObject>, 2> rewardButtonMessages;  ///< For free, and for a video.
 
     QuarryUtilities::RegisterBoolParameter isFirstGetSkin{"IsFirstGetSkin", true};
+    Action<> onSettled;
 };
 
 }  // namespace Cordial
