@@ -1,3 +1,4 @@
+#include "engine/assets/Preferences.h"
 #include "engine/render/Camera.h"
 #include "island/ZarodivaManager.h"
 #include "island/plots/ZarodivaSquare.h"
@@ -107,8 +108,8 @@ protected:
             for (const auto& [file, bytes] : *saves) {
                 const std::string name = file.lexically_relative(dataFolder.Location()).string();
                 // The analytics log only grows, and is no state that the game reads.
-                if (name != "analytics.jsonl" && (!saved.contains(file) || !done.contains(file) ||
-                                                  saved.at(file) != done.at(file))) {
+                if (name != "analytics.jsonl" &&
+                    (!saved.contains(file) || !done.contains(file) || saved.at(file) != done.at(file))) {
                     changed.insert(name);
                 }
             }
@@ -227,6 +228,27 @@ std::vector<Moment> Moments() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, SavedWhole, testing::ValuesIn(Moments()), SavedWhole::NameOf);
+
+using SavedBefore = GameTest;
+
+/// Saves that an earlier build made at level 7, with 252 coins, a plug bought, and a level's points in the gauge.
+TEST_F(SavedBefore, LoadAsTheyWereMadeAndOweNothing) {
+    const Platform::Path made = Platform::FindAssetFolder().parent_path() / "tests/play/saves/level-7";
+    Platform::Files files;
+    for (const auto& [file, bytes] : SavesIn(made)) {
+        const Platform::Path copy = dataFolder.Location() / file.lexically_relative(made);
+        files.CreateFolder(copy.parent_path());
+        files.Write(copy, bytes);
+    }
+    Launch();
+    Play("wait 2");
+    EXPECT_EQ(Text("gameState"), "Ready");
+    EXPECT_EQ(Number("level"), 7);
+    EXPECT_EQ(Number("coins"), 252);
+    EXPECT_EQ(Preferences::Current().GetInt("StageClearPoint"), 51);
+    Play("advance; press Skins; wait 1");
+    EXPECT_EQ(std::ranges::count(driver->State()["texts"].AsArray(), Json("?")), 7);
+}
 
 }  // namespace
 }  // namespace Cordial
