@@ -4,16 +4,6 @@ namespace Cordial {
 namespace {
 
 using Hardship = GameTest;
-using Saves = std::map<Platform::Path, std::string>;
-
-Saves SavesIn(const Platform::Path& folder) {
-    Platform::Files files;
-    Saves saves;
-    for (const Platform::Path& file : files.List(folder)) {
-        saves[file] = Present(files.Read(file));
-    }
-    return saves;
-}
 
 class RemoteValuesOf : public GameTest, public testing::WithParamInterface<const char*> {};
 

@@ -1,4 +1,5 @@
-# Killed at any moment of play, the game starts again without an error, no further back than it was seen to have come.
+# Killed at any moment of play, the game starts again without an error, no further back than it was seen to have come,
+# and with nothing of a purchase lost.
 # CORDIAL_KILLS sets how often.
 source "$(dirname "$0")/../support/programs.sh"
 
@@ -20,4 +21,29 @@ for ((round = 1; round <= ${CORDIAL_KILLS:-12}; round++)); do
     for field in level coins; do
         (($(last $field "$scratch/after") >= $(last $field "$scratch/before"))) || fail "round $round lost $field"
     done
+done
+
+# Killed while it buys skins: a skin costs 500 coins and nothing else here earns or spends, so the coins that are gone
+# are always those of the skins that are owned. Once all are owned, the shop opens anew.
+{
+    printf '%s\n' advance 'press Skins' 'wait 1'
+    for _ in {1..8}; do printf '%s\n' 'press Buy' 'wait 0.3'; done
+} >"$scratch/shopping"
+locked=8
+for ((round = 1; round <= ${CORDIAL_KILLS:-12}; round++)); do
+    if ((locked == 0)) || [ ! -d "$scratch/shop" ]; then
+        rm -rf "$scratch/shop"
+        printf '%s\n' advance | "$drive" --data-dir "$scratch/shop" --level 10 --coins 5000 >/dev/null 2>&1
+    fi
+    "$drive" --data-dir "$scratch/shop" "$scratch/shopping" >/dev/null 2>&1 &
+    # The driver starts in about a tenth of a second, and then buys all in about as long again.
+    sleep "0.$(printf %03d $((RANDOM % 200 + 60)))"
+    { kill -9 $! && wait $!; } 2>/dev/null || true
+
+    printf '%s\n' advance 'press Skins' 'wait 1' state | "$drive" --data-dir "$scratch/shop" >"$scratch/after" 2>/dev/null ||
+        fail "shopping round $round: a bad start"
+    state=$(tail -n 1 "$scratch/after")
+    locked=$(grep -o '"texts":\[[^]]*\]' <<<"$state" | { grep -o '"?"' || true; } | wc -l)
+    coins=$(grep -o '"coins":[0-9]*' <<<"$state" | tr -dc '0-9')
+    ((coins + 500 * (8 - locked) == 5000)) || fail "shopping round $round: $coins coins with $locked plugs locked"
 done

@@ -22,6 +22,18 @@ inline std::string ShippedRemoteConfigWith(std::string_view members,
     return config.Dump();
 }
 
+/// Every file of a folder, by its path, with its bytes.
+using Saves = std::map<Platform::Path, std::string>;
+
+inline Saves SavesIn(const Platform::Path& folder) {
+    Platform::Files files;
+    Saves saves;
+    for (const Platform::Path& file : files.List(folder)) {
+        saves[file] = Present(files.Read(file));
+    }
+    return saves;
+}
+
 /// How far from the window's edges, as a share of its shorter side, a finger can still be put down with ease.
 constexpr float EdgeShare = 0.02f;
 

@@ -16,6 +16,8 @@ public:
     /// The operations taken so far, and those offered in all.
     int Taken() const { return taken; }
     int Offered() const { return offered; }
+    /// Kills the process after it has offered so many more operations.
+    void CutAfter(int more) { budget = offered + more; }
 
     void Write(const Platform::Path& file, std::string_view bytes) override {
         if (Takes()) {
@@ -56,14 +58,14 @@ public:
 private:
     bool Takes() {
         ++offered;
-        if (budget && taken >= *budget) {
+        if (const std::optional<int> limit = budget.load(); limit && taken >= *limit) {
             return false;
         }
         ++taken;
         return true;
     }
 
-    std::optional<int> budget;
+    std::atomic<std::optional<int>> budget;
     std::atomic<int> taken = 0;
     std::atomic<int> offered = 0;
 };
