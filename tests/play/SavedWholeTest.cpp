@@ -1,5 +1,8 @@
 #include "engine/assets/Preferences.h"
 #include "engine/render/Camera.h"
+#include "framework/storage/Enc.h"
+#include "framework/storage/ObjectStorage.h"
+#include "framework/storage/StorageSettings.h"
 #include "island/ZarodivaManager.h"
 #include "island/plots/ZarodivaSquare.h"
 #include "platform/WriteBehindFiles.h"
@@ -13,7 +16,7 @@ using namespace std::chrono_literals;
 
 /// What a player does, from a fresh install: how it is reached, the touches of the deed itself, and how long what
 /// shows it lasts. It is reached at a quiet moment, once what the launch began (an ad's load, say) has saved what it
-/// saves, so that the files that change are the deed's.
+/// saves, and the stage that it clears has been begun by a touch of the floor, so that what changes is the deed's.
 struct Deed {
     const char* name;
     void (*reach)(class SavedWhole&);
@@ -21,8 +24,50 @@ struct Deed {
     float showingSeconds;
 };
 
-/// The files that a deed changes, as the saves of a folder hold them; a file that is not there reads as empty.
+/// Every value that the saves hold, by its file and key, with what the encrypted preferences encipher deciphered.
+using Values = std::map<std::string, std::string>;
+
+/// The values that a deed changes, as the saves of a folder hold them; a value that is not there reads as empty.
 using State = std::map<std::string, std::optional<std::string>>;
+
+/// Values that change on their own while a deed shows, and are no part of it: the names of the analytics events sent
+/// once, among them those of the ads that load meanwhile.
+bool IsApart(std::string_view name) {
+    return name.ends_with("/AnalyticsManagerEventLog");
+}
+
+Values ValuesIn(const Platform::Path& folder) {
+    using namespace RoverAvizuv::Storages;
+    Platform::Host host;
+    host.assetFolder = Platform::FindAssetFolder();
+    host.dataFolder = folder;
+    const Runtime runtime(host);
+    const Enc cipher(StorageSettings::Current().preferencesPassPhrase, StorageSettings::Current().preferencesSalt);
+    const auto plain = [&](const std::string& text) { return cipher.DecryptString(text).value_or(text); };
+
+    Values values;
+    if (const auto text = Platform::Files().Read(folder / Preferences::FileName)) {
+        const Json entries = Json::Parse(*text);
+        for (const auto& [key, value] : entries.AsObject()) {
+            values[fmt::format("{}/{}", Preferences::FileName, plain(key))] =
+                value.IsString() ? plain(value.AsString()) : value.Dump();
+        }
+    }
+    for (const Platform::Path& file : Platform::Files().List(folder / ObjectStorage::DefaultDirName)) {
+        const std::string name = file.filename().string();
+        ObjectStorage::Default().Read(name, [&](const Json& json) {
+            if (!json["keys"].IsArray()) {
+                values[name] = json.Dump();
+                return;
+            }
+            for (size_t index = 0; index < json["keys"].AsArray().size(); ++index) {
+                values[fmt::format("{}/{}", name, plain(json["keys"].AsArray()[index].AsString()))] =
+                    plain(json["values"].AsArray().at(index).AsString());
+            }
+        });
+    }
+    return values;
+}
 
 /// A deed, and the first of the ticks of its showing at which a run closes the game: so many ticks make a run too long
 /// for one test.
@@ -32,6 +77,10 @@ struct Moment {
 };
 
 constexpr int TicksInARun = 30;
+
+void PrintTo(const Moment& moment, std::ostream* out) {
+    *out << moment.deed.name << " from tick " << moment.firstTick;
+}
 
 /// Whatever moment the game is killed or closed at while a player does something, the next launch finds the saves of
 /// the moment before or of the moment after it, never a part of it.
@@ -80,19 +129,19 @@ protected:
         Deed().reach(*this);
     }
 
-    /// The deed's files as they stand in the folder, once a launch has finished what a kill left unfinished.
+    /// The deed's values as the saves hold them, once a launch has finished what a kill left unfinished.
     State Found() {
         driver.reset();
         Platform::WriteBehindFiles(std::make_shared<Platform::Files>(),
                                    dataFolder.Location() / Platform::WriteBehindFiles::JournalName);
-        return Of(SavesIn(dataFolder.Location()));
+        return Of(ValuesIn(dataFolder.Location()));
     }
 
-    State Of(const Saves& saves) const {
+    State Of(const Values& values) const {
         State state;
         for (const std::string& name : changed) {
-            const auto found = saves.find(dataFolder.Location() / name);
-            state[name] = found == saves.end() ? std::nullopt : std::optional(found->second);
+            const auto found = values.find(name);
+            state[name] = found == values.end() ? std::nullopt : std::optional(found->second);
         }
         return state;
     }
@@ -104,20 +153,31 @@ protected:
         Play(Deed().act);
         Play(fmt::format("wait {}", Deed().showingSeconds));
         const Saves done = SavesIn(dataFolder.Location());
-        for (const Saves* saves : {&saved, &done}) {
-            for (const auto& [file, bytes] : *saves) {
-                const std::string name = file.lexically_relative(dataFolder.Location()).string();
-                // The analytics log only grows, and is no state that the game reads.
-                if (name != "analytics.jsonl" &&
-                    (!saved.contains(file) || !done.contains(file) || saved.at(file) != done.at(file))) {
+        driver.reset();
+        const Values old = ValuesOf(saved);
+        const Values now = ValuesOf(done);
+        for (const Values* values : {&old, &now}) {
+            for (const auto& [name, value] : *values) {
+                if (!IsApart(name) && (!old.contains(name) || !now.contains(name) || old.at(name) != now.at(name))) {
                     changed.insert(name);
                 }
             }
         }
         ASSERT_FALSE(changed.empty()) << "the deed saved nothing";
-        before = Of(saved);
-        after = Of(done);
-        driver.reset();
+        before = Of(old);
+        after = Of(now);
+    }
+
+    /// The values of saves that were taken from the data folder.
+    Values ValuesOf(const Saves& saves) const {
+        const Platform::TemporaryFolder folder;
+        Platform::Files files;
+        for (const auto& [file, bytes] : saves) {
+            const Platform::Path copy = folder.Location() / file.lexically_relative(dataFolder.Location());
+            files.CreateFolder(copy.parent_path());
+            files.Write(copy, bytes);
+        }
+        return ValuesIn(folder.Location());
     }
 
     /// Fails unless the state is the one before or the one after, and, once a cut has found the after, every later.
@@ -145,10 +205,10 @@ protected:
     State after;
 };
 
-TEST_P(SavedWhole, KilledAtAnyStepOfItsWriting) {
-    if (GetParam().firstTick > 0) {
-        GTEST_SKIP() << "the first run of the deed kills";
-    }
+using Killed = SavedWhole;
+using Closed = SavedWhole;
+
+TEST_P(Killed, AtAnyStepOfItsWriting) {
     Learn();
     bool isAfterSeen = false;
     for (int budget = 0;; ++budget) {
@@ -166,7 +226,7 @@ TEST_P(SavedWhole, KilledAtAnyStepOfItsWriting) {
     EXPECT_TRUE(isAfterSeen);
 }
 
-TEST_P(SavedWhole, ClosedAtAnyTickOfItsShowing) {
+TEST_P(Closed, AtAnyTickOfItsShowing) {
     Learn();
     const int lastTick = std::min(GetParam().firstTick + TicksInARun - 1, ShowingTicks());
     bool isAfterSeen = false;
@@ -184,6 +244,17 @@ TEST_P(SavedWhole, ClosedAtAnyTickOfItsShowing) {
     }
 }
 
+/// A gauge one point short of full, so that the next level's clear fills it.
+void FillTheGauge() {
+    Preferences::Current().SetInt("StageClearPoint", 99);
+}
+
+/// A fresh install at the title, at a quiet moment, with the stage begun by a touch of the floor.
+void Begin(SavedWhole& test, DriverOptions options) {
+    test.LaunchHere(std::move(options));
+    test.Play("wait 8; advance; down 270 100; up; wait 1");
+}
+
 const Deed Deeds[] = {
     {"BuyingASkin",
      [](SavedWhole& test) {
@@ -191,12 +262,31 @@ const Deed Deeds[] = {
          test.Play("advance; press Skins; wait 1");
      },
      "press Buy", 2.5f},
-    {"ClearingALevel",
+    {"ClearingALevel", [](SavedWhole& test) { Begin(test, {.level = 4}); }, "solve", 5},
+    {"FillingTheGauge", [](SavedWhole& test) { Begin(test, {.level = 4, .prepare = FillTheGauge}); }, "solve", 7},
+    {"SpinningTheWheel",
      [](SavedWhole& test) {
-         test.LaunchHere({.level = 4});
-         test.Play("advance");
+         Begin(test, {.level = 4, .prepare = FillTheGauge});
+         test.Play("solve; wait 7");
      },
-     "solve", 5},
+     "press Spin", 7},
+    {"ClaimingAPrize",
+     [](SavedWhole& test) {
+         Begin(test, {.level = 4, .prepare = FillTheGauge});
+         test.Play("solve; wait 7; press Spin; wait 7");
+     },
+     "press Claim", 3},
+    {"WinningAPiece", [](SavedWhole& test) { Begin(test, {.level = 11, .stage = "001-first-plug"}); }, "solve", 5},
+    {"WinningAChestsSkin", [](SavedWhole& test) { Begin(test, {.level = 10, .stage = "020-royal-chest"}); }, "solve",
+     3},
+    {"CompletingAChallenge",
+     [](SavedWhole& test) {
+         test.LaunchHere({.level = 9});
+         test.Play("advance; wait 3; press Challenges; wait 1; press Challenge1; wait 2.1; press CloseAd; wait 0.5");
+         test.Play("advance; solve; advance; solve; advance; solve; advance; down 270 100; up; wait 1");
+     },
+     "solve", 3},
+    {"StartingARace", [](SavedWhole& test) { Begin(test, {.level = 12, .stage = "001-first-plug"}); }, "solve", 7},
     {"BuildingOnTheIsland",
      [](SavedWhole& test) {
          test.LaunchHere({.level = 5, .coins = 50});
@@ -206,28 +296,30 @@ const Deed Deeds[] = {
      "press Build", 2.5f},
     {"WinningARace",
      [](SavedWhole& test) {
-         test.LaunchHere({.level = 12});
+         test.LaunchHere({.level = 12, .stage = "001-first-plug"});
          test.Play("advance; solve");
          test.ToTheLevelsEnd();
          test.Play("press Next; wait 5; advance");
-         test.LaunchHere({.now = DriverOptions().now + 90min, .level = 40});
-         test.Play("wait 5; advance; solve");
-         test.ToTheLevelsEnd();
+         // On a stage without coins of its own to take, which would be a deed apart.
+         Begin(test, {.now = DriverOptions().now + 90min, .level = 40, .stage = "001-first-plug"});
      },
-     "press Next", 5},
+     "solve", 5},
 };
 
-std::vector<Moment> Moments() {
+/// Every deed, or every deed at each run of ticks of its showing.
+std::vector<Moment> Moments(bool eachRunOfTicks) {
     std::vector<Moment> moments;
     for (const struct Deed& deed : Deeds) {
-        for (int first = 0; first <= std::lround(deed.showingSeconds * Time::TicksPerSecond); first += TicksInARun) {
+        const long last = eachRunOfTicks ? std::lround(deed.showingSeconds * Time::TicksPerSecond) : 0;
+        for (int first = 0; first <= last; first += TicksInARun) {
             moments.push_back({deed, first});
         }
     }
     return moments;
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, SavedWhole, testing::ValuesIn(Moments()), SavedWhole::NameOf);
+INSTANTIATE_TEST_SUITE_P(Each, Killed, testing::ValuesIn(Moments(false)), SavedWhole::NameOf);
+INSTANTIATE_TEST_SUITE_P(Each, Closed, testing::ValuesIn(Moments(true)), SavedWhole::NameOf);
 
 using SavedBefore = GameTest;
 
