@@ -23,16 +23,7 @@ protected:
 
     void FinishLevel() {
         Play("advance; solve");
-        // A chest or the wheel may come before the level's own buttons.
-        for (int second = 0; second < 60 && !CanPress("Next"); ++second) {
-            for (const char* button : {"Decline", "Claim", "Spin"}) {
-                if (CanPress(button)) {
-                    driver->Press(button);
-                    break;
-                }
-            }
-            Play("wait 1");
-        }
+        ToTheLevelsEnd();
         Play("press Next; wait 5");
     }
 

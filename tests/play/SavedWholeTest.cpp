@@ -96,19 +96,7 @@ public:
         Launch(std::move(options));
     }
     using GameTest::Play;
-
-    /// Plays on until the level's own buttons show, past a chest or the wheel.
-    void ToTheLevelsEnd() {
-        for (int second = 0; second < 60 && !CanPress("Next"); ++second) {
-            for (const char* button : {"Decline", "Claim", "Spin"}) {
-                if (CanPress(button)) {
-                    driver->Press(button);
-                    break;
-                }
-            }
-            Play("wait 1");
-        }
-    }
+    using GameTest::ToTheLevelsEnd;
 
     void TapPlot(int id) {
         const auto& plot = *Zarodiva::ZarodivaManager::Instance().GetZarodivaSquare(id);

@@ -139,6 +139,19 @@ protected:
 
     bool CanPress(std::string_view name) const { return Finger::CanPress(name); }
 
+    /// Plays on after a level's last clear until its own buttons show, past a chest or the wheel.
+    void ToTheLevelsEnd() {
+        for (int second = 0; second < 60 && !CanPress("Next"); ++second) {
+            for (const char* button : {"Decline", "Claim", "Spin"}) {
+                if (CanPress(button)) {
+                    driver->Press(button);
+                    break;
+                }
+            }
+            Play("wait 1");
+        }
+    }
+
     LogRecord log;
     Platform::TemporaryFolder dataFolder;
     Later<Driver> driver;
