@@ -9,20 +9,26 @@
 #include "support/GameTest.h"
 #include "support/KilledDisk.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace Cordial {
 namespace {
 
 using namespace std::chrono_literals;
 
 /// What a player does, from a fresh install: how it is reached, the touches of the deed itself, and how long what
-/// shows it lasts. It is reached at a quiet moment, once what the launch began (an ad's load, say) has saved what it
-/// saves, and the stage that it clears has been begun by a touch of the floor, so that what changes is the deed's.
+/// shows it lasts. A stage that it clears has been begun by a touch of the floor before, as that is a deed of its own.
 struct Deed {
     const char* name;
     void (*reach)(class SavedWhole&);
     const char* act;
     float showingSeconds;
 };
+
+void PrintTo(const Deed& deed, std::ostream* out) {
+    *out << deed.name;
+}
 
 /// Every value that the saves hold, by its file and key, with what the encrypted preferences encipher deciphered.
 using Values = std::map<std::string, std::string>;
@@ -69,26 +75,11 @@ Values ValuesIn(const Platform::Path& folder) {
     return values;
 }
 
-/// A deed, and the first of the ticks of its showing at which a run closes the game: so many ticks make a run too long
-/// for one test.
-struct Moment {
-    Deed deed;
-    int firstTick = 0;
-};
-
-constexpr int TicksInARun = 30;
-
-void PrintTo(const Moment& moment, std::ostream* out) {
-    *out << moment.deed.name << " from tick " << moment.firstTick;
-}
-
 /// Whatever moment the game is killed or closed at while a player does something, the next launch finds the saves of
 /// the moment before or of the moment after it, never a part of it.
-class SavedWhole : public GameTest, public testing::WithParamInterface<Moment> {
+class SavedWhole : public GameTest, public testing::WithParamInterface<Deed> {
 public:
-    static std::string NameOf(const testing::TestParamInfo<Moment>& info) {
-        return fmt::format("{}_{}", info.param.deed.name, info.param.firstTick);
-    }
+    static std::string NameOf(const testing::TestParamInfo<Deed>& info) { return info.param.name; }
 
     /// A launch on the disk of this run.
     void LaunchHere(DriverOptions options = {}) {
@@ -105,7 +96,7 @@ public:
     }
 
 protected:
-    static const struct Deed& Deed() { return GetParam().deed; }
+    static const struct Deed& Deed() { return GetParam(); }
     static int ShowingTicks() { return static_cast<int>(std::lround(Deed().showingSeconds * Time::TicksPerSecond)); }
 
     /// Plays the deed on a fresh install, up to its act.
@@ -123,6 +114,43 @@ protected:
         Platform::WriteBehindFiles(std::make_shared<Platform::Files>(),
                                    dataFolder.Location() / Platform::WriteBehindFiles::JournalName);
         return Of(ValuesIn(dataFolder.Location()));
+    }
+
+    /// The deed's values as the saves hold them once the game is closed at this tick. It is closed in a copy of this
+    /// process, so that one run closes it at every tick, and this one goes on with its saves as they were.
+    State FoundOnceClosed() {
+        Runtime::Host().files->Settle();  // So that the thread that writes the saves has nothing left to do.
+        const Saves saved = SavesIn(dataFolder.Location());
+        const Platform::Path answer = answers.Location() / "found.json";
+        if (const pid_t copy = fork(); copy == 0) {
+            // The copy lacks that thread, and so closes on the disk itself, with nothing of it still to write.
+            new std::shared_ptr<Platform::Files>(Runtime::Host().files);
+            Runtime::Host().files = std::make_shared<Platform::Files>();
+            driver.reset();
+            Json found = Json::Object();
+            for (const auto& [name, value] : Of(ValuesIn(dataFolder.Location()))) {
+                found.Set(name, value ? Json(*value) : Json());
+            }
+            Platform::Files().Write(answer, found.Dump());
+            _exit(0);
+        } else {
+            int status = 0;
+            waitpid(copy, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the copy that closed failed";
+        }
+        Platform::Files files;
+        files.Remove(dataFolder.Location());
+        for (const auto& [file, bytes] : saved) {
+            files.CreateFolder(file.parent_path());
+            files.Write(file, bytes);
+        }
+        State state;
+        const Json found = Json::Parse(Present(files.Read(answer)));
+        for (const auto& [name, value] : found.AsObject()) {
+            state[name] = value.IsNull() ? std::nullopt : std::optional(value.AsString());
+        }
+        files.Remove(answer);
+        return state;
     }
 
     State Of(const Values& values) const {
@@ -188,6 +216,7 @@ protected:
     }
 
     std::shared_ptr<KilledDisk> disk;
+    Platform::TemporaryFolder answers;
     std::set<std::string> changed;
     State before;
     State after;
@@ -216,20 +245,15 @@ TEST_P(Killed, AtAnyStepOfItsWriting) {
 
 TEST_P(Closed, AtAnyTickOfItsShowing) {
     Learn();
-    const int lastTick = std::min(GetParam().firstTick + TicksInARun - 1, ShowingTicks());
+    Reach();
+    Play(Deed().act);
     bool isAfterSeen = false;
-    for (int tick = GetParam().firstTick; tick <= lastTick && !HasFailure(); ++tick) {
+    for (int tick = 0; tick <= ShowingTicks() && !HasFailure(); ++tick) {
         SCOPED_TRACE(fmt::format("closed {} ticks after the act", tick));
-        Reach();
-        Play(Deed().act);
-        for (int left = tick; left > 0; --left) {
-            driver->Tick();
-        }
-        ExpectBeforeOrAfter(Found(), isAfterSeen);
+        ExpectBeforeOrAfter(FoundOnceClosed(), isAfterSeen);
+        driver->Tick();
     }
-    if (lastTick == ShowingTicks()) {
-        EXPECT_TRUE(isAfterSeen);
-    }
+    EXPECT_TRUE(isAfterSeen);
 }
 
 /// A gauge one point short of full, so that the next level's clear fills it.
@@ -237,10 +261,10 @@ void FillTheGauge() {
     Preferences::Current().SetInt("StageClearPoint", 99);
 }
 
-/// A fresh install at the title, at a quiet moment, with the stage begun by a touch of the floor.
+/// A fresh install at the title, with the stage begun by a touch of the floor.
 void Begin(SavedWhole& test, DriverOptions options) {
     test.LaunchHere(std::move(options));
-    test.Play("wait 8; advance; down 270 100; up; wait 1");
+    test.Play("advance; down 270 100; up; wait 1");
 }
 
 const Deed Deeds[] = {
@@ -278,7 +302,7 @@ const Deed Deeds[] = {
     {"BuildingOnTheIsland",
      [](SavedWhole& test) {
          test.LaunchHere({.level = 5, .coins = 50});
-         test.Play("advance; wait 8; press Island; until scene Zarodiva; wait 0.6");
+         test.Play("advance; wait 1; press Island; until scene Zarodiva; wait 0.6");
          test.TapPlot(1);
      },
      "press Build", 2.5f},
@@ -294,20 +318,8 @@ const Deed Deeds[] = {
      "solve", 5},
 };
 
-/// Every deed, or every deed at each run of ticks of its showing.
-std::vector<Moment> Moments(bool eachRunOfTicks) {
-    std::vector<Moment> moments;
-    for (const struct Deed& deed : Deeds) {
-        const long last = eachRunOfTicks ? std::lround(deed.showingSeconds * Time::TicksPerSecond) : 0;
-        for (int first = 0; first <= last; first += TicksInARun) {
-            moments.push_back({deed, first});
-        }
-    }
-    return moments;
-}
-
-INSTANTIATE_TEST_SUITE_P(Each, Killed, testing::ValuesIn(Moments(false)), SavedWhole::NameOf);
-INSTANTIATE_TEST_SUITE_P(Each, Closed, testing::ValuesIn(Moments(true)), SavedWhole::NameOf);
+INSTANTIATE_TEST_SUITE_P(Each, Killed, testing::ValuesIn(Deeds), SavedWhole::NameOf);
+INSTANTIATE_TEST_SUITE_P(Each, Closed, testing::ValuesIn(Deeds), SavedWhole::NameOf);
 
 using SavedBefore = GameTest;
 
