@@ -19,7 +19,7 @@ constexpr float SlideSeconds = 0.5f;
 
 REGISTER_COMPONENT(StageSkipButton);
 
-void StageSkipButton::Start() {
+void StageSkipButton::Awake() {
     button = GetComponent<UGUIButton>();
     rect = GetComponent<RectTransform>();
     defaultPosition = rect->AnchoredPosition();
@@ -29,7 +29,7 @@ void StageSkipButton::Start() {
 }
 
 void StageSkipButton::Init() {
-    // Its screen can be hidden before the button's first tick.
+    // Its screen can be hidden before it first shows.
     if (rect) {
         rect->SetAnchoredPosition(startPosition);
     }
