@@ -35,6 +35,17 @@ void StageSkipButton::Init() {
     }
 }
 
+Rect StageSkipButton::RestingRect() const {
+    // Until its screen first shows, it stands where it was authored, which is where it rests.
+    if (!rect) {
+        return GetComponent<RectTransform>()->WorldRect();
+    }
+    const Rect now = rect->WorldRect();
+    const Vec3 shift(rect->AnchoredPosition() - defaultPosition, 0);
+    const Vec2 pixels(Owner().Parent()->WorldMatrix() * Vec4(shift, 0));
+    return {now.min - pixels, now.max - pixels};
+}
+
 void StageSkipButton::Show() {
     StartRoutine(QBUtilities::ScalableFloatLerp(SlideSeconds, [this](float t) {
         rect->SetAnchoredPosition(LerpUnclamped(startPosition, defaultPosition, Easing::OutBack(t, StandardOvershoot)));

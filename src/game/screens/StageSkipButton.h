@@ -19,6 +19,8 @@ public:
     /// Puts it back out of sight.
     void Init();
     void Show();
+    /// Where it stands once it has come in, in pixels, whether it has yet or not.
+    Rect RestingRect() const;
 
 private:
     void OnClick();
