@@ -75,6 +75,8 @@ TEST_F(Framing, AResizeKeepsEveryPlugInSightAndReachWhereverThePlayerPutIt) {
              Case{2, {1920, 1080}, {540, 960}, {0.97f, 0.5f}, false},
              // The finger is left far outside the narrower window.
              Case{2, {1920, 1080}, {540, 960}, {0.97f, 0.5f}, true},
+             // And outside it, though the plug is held within its cable's reach.
+             Case{2, {1920, 1080}, {540, 960}, {0.7f, 0.5f}, true},
              Case{9, {1920, 1080}, {540, 960}, {0.5f, 0.04f}, false},
              Case{7, {600, 1400}, {1280, 720}, {0.5f, 0.04f}, false},
              Case{7, {600, 1400}, {1280, 720}, {0.97f, 0.4f}, true},
