@@ -204,7 +204,7 @@ TEST_F(Screen, TheSkipIsNeitherSeenNorReachedBeforeItIsOfferedOnAnyWindow) {
 
         Play("wait 0.7");
         ASSERT_FALSE(ticksSeen.empty());
-        EXPECT_GE(ticksSeen.front(), started + 20 * Time::TicksPerSecond);
+        EXPECT_GE(ticksSeen.front(), started + std::int64_t{20} * Time::TicksPerSecond);
         const auto buttons = ButtonsInReach();
         const auto offered = std::ranges::find(buttons, std::string("Skip"), &std::pair<std::string, Rect>::first);
         ASSERT_NE(offered, buttons.end());
