@@ -38,6 +38,17 @@ protected:
         }
     }
 
+    /// Picks plug 0 up and takes it in even steps to the point, where the finger stays.
+    void CarryPlugTo(Vec2 point) {
+        const Vec2 start = PointOf(driver->State()["plugs"].AsArray().front()["at"]);
+        Play(fmt::format("down {} {}", start.x, start.y));
+        constexpr int Moves = 12;
+        for (int move = 1; move <= Moves; ++move) {
+            const Vec2 at = glm::round(glm::mix(start, point, static_cast<float>(move) / Moves));
+            Play(fmt::format("move {} {}", at.x, at.y));
+        }
+    }
+
     /// Every plug lies in the window, off its edges, where a touch reaches it and not a button.
     void ExpectEveryPlugInReach(glm::ivec2 window) const {
         const float margin = EdgeShare * static_cast<float>(std::min(window.x, window.y));
@@ -64,6 +75,8 @@ TEST_F(Framing, AResizeKeepsEveryPlugInSightAndReachWhereverThePlayerPutIt) {
              Case{2, {1920, 1080}, {540, 960}, {0.97f, 0.5f}, false},
              // The finger is left far outside the narrower window.
              Case{2, {1920, 1080}, {540, 960}, {0.97f, 0.5f}, true},
+             // And outside it, though the plug is held within its cable's reach.
+             Case{2, {1920, 1080}, {540, 960}, {0.7f, 0.5f}, true},
              Case{9, {1920, 1080}, {540, 960}, {0.5f, 0.04f}, false},
              Case{7, {600, 1400}, {1280, 720}, {0.5f, 0.04f}, false},
              Case{7, {600, 1400}, {1280, 720}, {0.97f, 0.4f}, true},
@@ -74,15 +87,7 @@ TEST_F(Framing, AResizeKeepsEveryPlugInSightAndReachWhereverThePlayerPutIt) {
                                  isHeld ? "held" : "put down", put.x, put.y));
         Launch({.game = {.width = from.x, .height = from.y}, .level = level});
         Play("advance");
-        const Json standing = driver->State();
-        const Vec2 start = PointOf(standing["plugs"].AsArray().front()["at"]);
-        const Vec2 target = put * Vec2(from);
-        Play(fmt::format("down {} {}", start.x, start.y));
-        constexpr int Moves = 12;
-        for (int move = 1; move <= Moves; ++move) {
-            const Vec2 at = glm::round(glm::mix(start, target, static_cast<float>(move) / Moves));
-            Play(fmt::format("move {} {}", at.x, at.y));
-        }
+        CarryPlugTo(put * Vec2(from));
         Play(isHeld ? "wait 0.5" : "up; wait 1");
         ASSERT_EQ(Text("gameState"), "InGame");
         // Also beside the column of a wide window.
@@ -95,6 +100,47 @@ TEST_F(Framing, AResizeKeepsEveryPlugInSightAndReachWhereverThePlayerPutIt) {
         ExpectEveryPlugInReach(to);
         // Every plug is picked up again where it lies.
         Play("solve");
+    }
+}
+
+TEST_F(Framing, AResizeLeavesNoPlugWhereATouchReachesAButtonInsteadBeforeOrAfterTheSkipComesIn) {
+    struct Case {
+        int level;
+        glm::ivec2 from;
+        glm::ivec2 to;
+        Vec2 put;         ///< Where the finger leaves plug 0, as a share of the first window's column.
+        float resizedAt;  ///< Seconds into the stage; the skip comes in at 20.
+    };
+    for (const auto [level, from, to, put, resizedAt] : {
+             Case{47, {1920, 1080}, {360, 640}, {0.26f, 0.002f}, 21},
+             Case{47, {1920, 1080}, {360, 640}, {0.2f, 0.002f}, 21},
+             Case{47, {1920, 1080}, {540, 960}, {0.26f, 0.002f}, 21},
+             Case{47, {2560, 1080}, {360, 640}, {0.26f, 0.002f}, 21},
+             Case{47, {1366, 768}, {540, 960}, {0.26f, 0.002f}, 21},
+             Case{48, {1920, 1080}, {360, 640}, {0.3f, 0.002f}, 21},
+             // Where the skip is to come in.
+             Case{47, {1920, 1080}, {360, 640}, {0.3f, 0.002f}, 8},
+             Case{48, {1920, 1080}, {360, 640}, {0.2f, 0.002f}, 8},
+         }) {
+        SCOPED_TRACE(fmt::format("level {} from {}x{} to {}x{} at {} s, plug 0 put at {}, {} of the column", level,
+                                 from.x, from.y, to.x, to.y, resizedAt, put.x, put.y));
+        Launch({.game = {.width = from.x, .height = from.y}, .level = level});
+        Play("advance");
+        const Rect column = UiSystem::ColumnRect();
+        CarryPlugTo(column.min + put * column.Size());
+        Play("up");
+        const std::int64_t started = Number("tick") - 14;
+        Play(fmt::format("wait {}", resizedAt - static_cast<float>(Number("tick") - started) / Time::TicksPerSecond));
+        ASSERT_EQ(Text("gameState"), "InGame");
+
+        Play(fmt::format("resize {} {}; wait 0.3", to.x, to.y));
+        ExpectEveryPlugInReach(to);
+        Play("wait 21");
+        ExpectEveryPlugInReach(to);
+        ASSERT_TRUE(CanPress("Skip"));
+        // A touch at each plug picks it up, and no video opens.
+        Play("solve");
+        EXPECT_EQ(Number("level"), level + 1);
     }
 }
 

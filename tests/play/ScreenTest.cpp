@@ -156,6 +156,64 @@ TEST_F(Screen, AWindowThatIsResizedAsItMovesInOrOutComesToRestWhereALaunchAtItsN
     }
 }
 
+TEST_F(Screen, TheSkipIsNeitherSeenNorReachedBeforeItIsOfferedOnAnyWindow) {
+    struct Case {
+        glm::ivec2 window;
+        int level;
+        const char* meanwhile;  ///< Played 5 s into the stage.
+    };
+    for (const auto [window, level, meanwhile] : {
+             Case{{540, 960}, 2, ""},
+             Case{{1920, 1080}, 2, ""},
+             Case{{2560, 1080}, 13, ""},
+             Case{{1366, 768}, 45, ""},
+             Case{{3000, 700}, 2, ""},
+             // The in-game screen stays while a stage within a level is celebrated.
+             Case{{1920, 1080}, 2, "solve"},
+             Case{{1366, 768}, 4, "solve"},
+             Case{{2560, 1080}, 37, "blunder"},
+         }) {
+        SCOPED_TRACE(fmt::format("{}x{} at level {}{}", window.x, window.y, level, meanwhile));
+        Launch({.game = {.width = window.x, .height = window.y}, .level = level});
+        Play("advance");
+        const SceneObject* inGame = Scene::Current().FindObject("InGame", Search::All);
+        ASSERT_NE(inGame, nullptr);
+        const SceneObject& skip = *inGame->Find("Container/Skip");
+        std::vector<std::int64_t> ticksSeen;
+        std::vector<std::int64_t> ticksReached;
+        Object listening;
+        driver->ticked.AddListener(listening, [&] {
+            const UiStack stack = UiSystem::Current().Stack();
+            if (stack.Shows(skip)) {
+                ticksSeen.push_back(Time::Tick());
+            }
+            if (stack.Reaches(skip)) {
+                ticksReached.push_back(Time::Tick());
+            }
+        });
+        // Beside the stage's things, on the floor, or beside the column of a wide window.
+        Play("down 2 2; up");
+        const std::int64_t started = Number("tick") - 1;
+        Play(fmt::format("wait 5; {}", *meanwhile ? meanwhile : "wait 0"));
+        Play(fmt::format("wait {}", 19.9f - static_cast<float>(Number("tick") - started) / Time::TicksPerSecond));
+        EXPECT_THAT(ticksSeen, testing::IsEmpty()) << "the skip was seen before it was offered";
+        EXPECT_THAT(ticksReached, testing::IsEmpty()) << "a tap could reach the skip before it was offered";
+        if (*meanwhile) {
+            continue;
+        }
+
+        Play("wait 0.7");
+        ASSERT_FALSE(ticksSeen.empty());
+        EXPECT_GE(ticksSeen.front(), started + std::int64_t{20} * Time::TicksPerSecond);
+        const auto buttons = ButtonsInReach();
+        const auto offered = std::ranges::find(buttons, std::string("Skip"), &std::pair<std::string, Rect>::first);
+        ASSERT_NE(offered, buttons.end());
+        EXPECT_TRUE(UiSystem::ColumnRect().Encloses(offered->second)) << RectJson(offered->second).Dump();
+        Play("press Skip; wait 2.5; press CloseAd; wait 1");
+        EXPECT_EQ(Number("level"), level + 1);
+    }
+}
+
 TEST_F(Screen, RefusesToResizeToASizeThatCannotBeDrawn) {
     Launch();
     for (const char* size : {"0 960", "540 -1", "540 9000", "540"}) {

@@ -174,6 +174,9 @@ TEST_P(EveryStage, IsInReachAndSolvedByAHesitantPlayerOnEveryScreenInOtherSkins)
             ExpectAllWithinReach();
             Play("down 1 1; up; wait 1.5");
             ExpectAllWithinReach();
+            Play("wait 20");
+            ASSERT_TRUE(CanPress("Skip")) << "the skip has not come in";
+            ExpectAllWithinReach();
             Play("solve 1.5");
         };
         int turn = GetParam() + seed;

@@ -112,6 +112,14 @@ bool UiStack::Reaches(const SceneObject& target) const {
     });
 }
 
+bool UiStack::Shows(const SceneObject& object) const {
+    return std::ranges::any_of(layers, [&](const Layer& layer) {
+        const Rect box = layer.VisibleBox();
+        return layer.Alpha() >= LeastDrawnAlpha && box.Size().x > 0 && box.Size().y > 0 &&
+               layer.graphic->Owner().IsWithin(object);
+    });
+}
+
 std::optional<Vec2> UiStack::PointThatReaches(const Layer& layer, const SceneObject& target) const {
     const Rect box = layer.VisibleBox();
     for (const float y : Probes) {

@@ -51,6 +51,8 @@ public:
     std::optional<Vec2> PressPoint(std::string_view name) const;
     /// Whether a tap somewhere reaches what a press on a graphic goes to (`PointerRouter::PressTarget`).
     bool Reaches(const SceneObject& target) const;
+    /// Whether anything of the object or below it is drawn in the window.
+    bool Shows(const SceneObject& object) const;
     /// Those that are transparent, out of view or behind something opaque are left out.
     std::vector<ReadableText> ReadableLabels() const;
     /// The words alone of ReadableLabels.

@@ -9,6 +9,7 @@
 #include "game/loop/MyGameManager.h"
 #include "game/loop/UIManager.h"
 #include "game/race/RacePanel.h"
+#include "game/screens/InGamePanel.h"
 #include "game/stage/Plug.h"
 
 namespace Cordial {
@@ -35,6 +36,7 @@ struct CameraSettings::View {
     Rect window{};              ///< In the column's pixels, off the window's edges: the column and the floor beside it.
     Rect topBar{};              ///< Over the column's top, where a touch finds the bar's buttons.
     std::optional<Rect> gauge;  ///< The race's, while the title shows it.
+    std::vector<Rect> buttons;  ///< Where a touch finds the in-game screen's buttons during play, and a margin.
     float unit = 0;             ///< Pixels to a unit of the reference canvas.
     float margin = 0;           ///< In pixels, for the places that the finger must reach.
     float halfTan = 0;          ///< Of half the vertical field of view.
@@ -139,6 +141,12 @@ void CameraSettings::FrameStage() {
               .topBar = {{0, size.y - clearTop * unit}, size},
               .unit = unit,
               .margin = margin};
+    // A plug is kept as far from a button as from the window's edges, since a finger is not a point.
+    if (const Ref<InGamePanel> inGame = ui->GetInGamePanel()) {
+        for (const Rect& button : inGame->PlayButtonRects()) {
+            view.buttons.push_back({button.min - column.min - margin, button.max - column.min + margin});
+        }
+    }
     if (RacePanel::IsInstantiated() && RacePanel::Instance().IsGaugeDue()) {
         view.gauge = {{(size.x - raceGauge.x * unit) / 2, 0}, {(size.x + raceGauge.x * unit) / 2, raceGauge.y * unit}};
     }
@@ -246,7 +254,9 @@ bool CameraSettings::IsInReach(const View& view) {
                view.reach, [&](Vec3 place) { return view.Depth(place) > 0 && column.Contains(view.Pixel(place)); }) &&
            std::ranges::all_of(view.plugs, [&](Vec3 plug) {
                const Vec2 pixel = view.Pixel(plug);
-               return view.Depth(plug) > 0 && view.window.Contains(pixel) && !view.topBar.Contains(pixel);
+               return view.Depth(plug) > 0 && view.window.Contains(pixel) && !view.topBar.Contains(pixel) &&
+                      std::ranges::none_of(view.buttons,
+                                           [pixel](const Rect& button) { return button.Contains(pixel); });
            });
 }
 

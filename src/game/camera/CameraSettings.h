@@ -43,7 +43,8 @@ private:
     /// Of what the interface shows at the bottom: the race's gauge, while a race runs.
     static bool IsClearOfBottom(const View& view);
     /// Whether every place that the finger must reach lies inside the screen's column, off its edges, and every plug
-    /// where it can be picked up: in the window, off its edges, and not under the top bar.
+    /// where it can be picked up: in the window, off its edges, and not under the top bar or a button that stands over
+    /// the stage during play, wherever the player has put it.
     static bool IsInReach(const View& view);
     /// Whether the view clears the interface when the stage is midway between the bars or lower, but not so low that
     /// its things stand on the bottom bar, and the finger reaches all it must. If so, the view is left with the least

@@ -48,6 +48,14 @@ void InGamePanel::Deactivate() {
     }
 }
 
+std::vector<Rect> InGamePanel::PlayButtonRects() const {
+    std::vector<Rect> rects{retryButton->Rectangle().WorldRect()};
+    if (skipButton) {
+        rects.push_back(skipButton->RestingRect());
+    }
+    return rects;
+}
+
 Routine InGamePanel::OfferSkipLater() {
     co_await Seconds(SecondsBeforeSkip);
     skipButton->Show();

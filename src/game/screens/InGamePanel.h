@@ -17,6 +17,10 @@ public:
     void Activate() override;
     void Deactivate() override;
 
+    /// Where a touch finds its buttons during play, in pixels, also while it is hidden. The skip counts where it comes
+    /// to rest, whether it has come in yet or not.
+    std::vector<Rect> PlayButtonRects() const;
+
 private:
     Routine OfferSkipLater();
 

@@ -19,7 +19,7 @@ constexpr float SlideSeconds = 0.5f;
 
 REGISTER_COMPONENT(StageSkipButton);
 
-void StageSkipButton::Start() {
+void StageSkipButton::Awake() {
     button = GetComponent<UGUIButton>();
     rect = GetComponent<RectTransform>();
     defaultPosition = rect->AnchoredPosition();
@@ -29,10 +29,21 @@ void StageSkipButton::Start() {
 }
 
 void StageSkipButton::Init() {
-    // Its screen can be hidden before the button's first tick.
+    // Its screen can be hidden before it first shows.
     if (rect) {
         rect->SetAnchoredPosition(startPosition);
     }
+}
+
+Rect StageSkipButton::RestingRect() const {
+    // Until its screen first shows, it stands where it was authored, which is where it rests.
+    if (!rect) {
+        return GetComponent<RectTransform>()->WorldRect();
+    }
+    const Rect now = rect->WorldRect();
+    const Vec3 shift(rect->AnchoredPosition() - defaultPosition, 0);
+    const Vec2 pixels(Owner().Parent()->WorldMatrix() * Vec4(shift, 0));
+    return {now.min - pixels, now.max - pixels};
 }
 
 void StageSkipButton::Show() {
