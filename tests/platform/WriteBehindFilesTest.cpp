@@ -191,6 +191,7 @@ TEST(WriteBehindFilesKilled, AtAnyStepOfAChangeTheNextStartFindsAllOfItOrNoneOfI
     };
     const auto readAll = [&](const Path& folder) {
         std::vector<std::string> found;
+        found.reserve(names.size());
         WriteBehindFiles files(std::make_shared<Files>(), folder / WriteBehindFiles::JournalName);
         for (const char* name : names) {
             found.push_back(files.Read(folder / name).value_or("missing"));
@@ -199,6 +200,7 @@ TEST(WriteBehindFilesKilled, AtAnyStepOfAChangeTheNextStartFindsAllOfItOrNoneOfI
     };
     const auto each = [&](std::string_view bytes) {
         std::vector<std::string> found;
+        found.reserve(names.size());
         for (const char* name : names) {
             found.push_back(fmt::format("{} {}", name, bytes));
         }

@@ -1,7 +1,9 @@
 #include "engine/assets/Preferences.h"
 #include "engine/render/Camera.h"
 #include "framework/storage/Enc.h"
+#include "framework/storage/KeyValueStore.h"
 #include "framework/storage/ObjectStorage.h"
+#include "framework/storage/PlayerPrefs.h"
 #include "framework/storage/StorageSettings.h"
 #include "island/ZarodivaManager.h"
 #include "island/plots/ZarodivaSquare.h"
@@ -86,6 +88,11 @@ public:
         options.disk = disk;
         Launch(std::move(options));
     }
+    /// The same, with these members over the shipped remote configuration.
+    void LaunchTunedHere(std::string_view members, DriverOptions options = {}) {
+        options.disk = disk;
+        LaunchTuned(members, std::move(options));
+    }
     using GameTest::Play;
     using GameTest::ToTheLevelsEnd;
 
@@ -111,8 +118,9 @@ protected:
     /// The deed's values as the saves hold them, once a launch has finished what a kill left unfinished.
     State Found() {
         driver.reset();
-        Platform::WriteBehindFiles(std::make_shared<Platform::Files>(),
-                                   dataFolder.Location() / Platform::WriteBehindFiles::JournalName);
+        // As a launch begins, it finishes what a kill left unfinished.
+        const Platform::WriteBehindFiles launch(std::make_shared<Platform::Files>(),
+                                                dataFolder.Location() / Platform::WriteBehindFiles::JournalName);
         return Of(ValuesIn(dataFolder.Location()));
     }
 
@@ -261,6 +269,15 @@ void FillTheGauge() {
     Preferences::Current().SetInt("StageClearPoint", 99);
 }
 
+/// A building of level 20 and one of level 1 on the island, each with a payout that is long overdue.
+void OverdueBuildings() {
+    for (const auto [id, level] : {std::pair(1, 20), std::pair(2, 1)}) {
+        RoverAvizuv::Storages::KeyValueStore::Get("DefaultKVS").Set(fmt::format("square_{}_building_level", id), level);
+        RoverAvizuv::Storages::KeyValueStore::Get("DefaultKVS").Set(fmt::format("square_{}_bonus_level", id), 0);
+        RoverAvizuv::IOUtility::PlayerPrefs::SaveEncryptedString(fmt::format("TimerManager_Zarodiva_{}", id), "1");
+    }
+}
+
 /// A fresh install at the title, with the stage begun by a touch of the floor.
 void Begin(SavedWhole& test, DriverOptions options) {
     test.LaunchHere(std::move(options));
@@ -288,6 +305,18 @@ const Deed Deeds[] = {
          test.Play("solve; wait 7; press Spin; wait 7");
      },
      "press Claim", 3},
+    {"WatchingForTenfoldCoins",
+     [](SavedWhole& test) {
+         Begin(test, {.level = 4});
+         test.Play("solve; wait 3.5; press GetCoin; wait 2.5");
+     },
+     "press CloseAd", 3},
+    {"TakingTheGaugesSkin",
+     [](SavedWhole& test) {
+         test.LaunchTunedHere(R"({"is_available_rulet": false})", {.level = 4, .prepare = FillTheGauge});
+         test.Play("advance; down 270 100; up; wait 1; solve; wait 6; press Next; wait 3");
+     },
+     "press Take", 3},
     {"WinningAPiece", [](SavedWhole& test) { Begin(test, {.level = 11, .stage = "001-first-plug"}); }, "solve", 5},
     {"WinningAChestsSkin", [](SavedWhole& test) { Begin(test, {.level = 10, .stage = "020-royal-chest"}); }, "solve",
      3},
@@ -306,6 +335,20 @@ const Deed Deeds[] = {
          test.TapPlot(1);
      },
      "press Build", 2.5f},
+    {"CollectingOnTheIsland",
+     [](SavedWhole& test) {
+         test.LaunchHere({.level = 5, .prepare = OverdueBuildings});
+         test.Play("advance; wait 1; press Island; until scene Zarodiva; wait 0.6");
+     },
+     "press CollectAll", 1.5f},
+    {"DecoratingOnTheIsland",
+     [](SavedWhole& test) {
+         test.LaunchHere({.level = 5, .prepare = OverdueBuildings});
+         test.Play("advance; wait 8; press Island; until scene Zarodiva; wait 0.6");
+         test.TapPlot(1);
+         test.Play("press Decorate; wait 2.1");
+     },
+     "press CloseAd", 3},
     {"WinningARace",
      [](SavedWhole& test) {
          test.LaunchHere({.level = 12, .stage = "001-first-plug"});
