@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace Cordial::Platform {
@@ -17,6 +18,7 @@ using testing::IsEmpty;
 class SlowDisk : public Files {
 public:
     void Write(const Path& file, std::string_view bytes) override {
+        ++arrivals;
         const std::lock_guard hold(gate);
         if (isFailing) {
             throw FileError("no room for " + file.filename().string());
@@ -40,7 +42,15 @@ public:
         return std::exchange(journal, {});
     }
 
+    /// Returns once the writing thread has come to so many files in all, the one at the gate among them.
+    void AwaitArrivals(int count) const {
+        while (arrivals < count) {
+            std::this_thread::yield();
+        }
+    }
+
     std::mutex gate;  ///< Held, it stops the writing thread at its next file.
+    std::atomic<int> arrivals = 0;
     std::atomic<bool> isFailing = false;
 
 private:
@@ -73,7 +83,8 @@ TEST_F(WriteBehindFilesTest, AReplacedFileIsSeenAtOnceAndWrittenOnceWithItsNewes
     {
         const std::lock_guard hold(disk->gate);
         files->Replace(FileOf("b"), "first");
-        files->Commit();  // The thread takes it and waits at the gate.
+        files->Commit();
+        disk->AwaitArrivals(2);  // The thread has taken it, and waits at the gate.
         files->Replace(FileOf("a"), "new");
         files->Commit();
         files->Replace(FileOf("a"), "newest");
