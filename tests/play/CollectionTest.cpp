@@ -135,7 +135,7 @@ TEST_F(CollectionTest, TheLastPieceOfACategoryWinsItsPhoneOnAnyStageOfALevel) {
     }
 }
 
-TEST_F(CollectionTest, ClosingTheGameBeforeOrDuringTheRevealKeepsThePieceAndWhatItFinished) {
+TEST_F(CollectionTest, ClosingTheGameBeforeOrDuringTheRevealKeepsThePieceAndShowsItOnceAtTheNextLaunch) {
     // In the clear's own tick; as the reveal opens; on its coins.
     for (const std::string_view close : {"wait 0", "wait 3", "collect"}) {
         SCOPED_TRACE(close);
@@ -154,6 +154,18 @@ TEST_F(CollectionTest, ClosingTheGameBeforeOrDuringTheRevealKeepsThePieceAndWhat
         EXPECT_TRUE(PuzzlePanel::Instance().HasNotCheckedPuzzle());
         EXPECT_EQ(Number("coins"), 300);
         EXPECT_TRUE(Wicker::SkinDataManager::Instance().IsUnlocked(SkinGroup::Phone, 9));
+
+        // Its picture's coins wait on the counter for the button that presents them, and add nothing more.
+        Await("Collect");
+        EXPECT_TRUE(Shows("Puzzle Piece Found!"));
+        EXPECT_TRUE(Shows("0"));
+        Play("press Collect; wait 4");
+        EXPECT_TRUE(Shows("300"));
+        Play("advance");
+        Launch();
+        Play("advance; wait 3");
+        EXPECT_FALSE(Shows("Puzzle Piece Found!"));
+        EXPECT_EQ(Number("coins"), 300);
     }
 }
 

@@ -76,8 +76,14 @@ TEST_F(Race, AGoodRunThatTimesOutStillTakesAPrize) {
     EXPECT_TRUE(Shows("You came in 2nd place!"));
     // Saved with the result, so that closing the game on it loses nothing, and collecting it adds nothing more.
     EXPECT_EQ(Number("coins"), coins + 500);
-    Launch();
-    Play("advance");
+    // Closed on it, it is shown again at the next launch, with the counter short of the prize until it is collected.
+    ComeBack(7h + 1min);
+    EXPECT_TRUE(Shows("You came in 2nd place!"));
+    EXPECT_TRUE(Shows(std::to_string(coins)));
+    Play("press Collect; wait 3");
+    EXPECT_TRUE(Shows(std::to_string(coins + 500)));
+    ComeBack(7h + 2min);
+    EXPECT_FALSE(Shows("You came in 2nd place!"));
     EXPECT_EQ(Number("coins"), coins + 500);
 }
 

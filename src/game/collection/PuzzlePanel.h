@@ -2,6 +2,7 @@
 
 #include "framework/core/SingletonMonoBehaviour.h"
 #include "game/collection/PuzzleCollection.h"
+#include "utility/core/RegisterParameter.h"
 
 namespace Cordial {
 
@@ -55,6 +56,9 @@ public:
     bool HasWonPiece() const { return wonPiece.has_value(); }
     /// Reveals the piece that the clear kept, if any, and ends when its panel has closed, or begins to.
     Routine RevealWonPiece(bool endsBeforeHide = false);
+    /// Reveals again the last piece that an earlier run saved and whose reveal a close cut short, once the launch's
+    /// cover is gone, and ends when its panel has closed.
+    Routine RevealUnshownPiece();
     /// Saves the piece, with what it completes, and then reveals it.
     void OnGetPiece(PieceAddress piece, Action<> onHidden, RevealOptions options);
     void GetOnClick(RevealChoice choice);
@@ -140,6 +144,8 @@ private:
     float getPieceSpace = 343;  ///< Between the middles of two pieces.
 
     std::optional<PieceAddress> wonPiece;  ///< Kept at the clear, and not yet revealed.
+    /// The last piece saved, as "category.picture.position", until its reveal has ended.
+    QuarryUtilities::RegisterStringParameter unshownPiece{"PuzzleUnshownPiece", ""};
     PieceAddress revealedPiece;
     RevealOptions revealOptions;
     Action<> onRevealHidden;

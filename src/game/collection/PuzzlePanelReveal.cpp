@@ -10,9 +10,11 @@
 #include "game/loop/UIManager.h"
 #include "game/skins/SkinDataManager.h"
 #include "game/skins/windows/ChestSkinGetPanel.h"
+#include "platform/Strings.h"
 #include "utility/coins/MyUserDataManager.h"
 #include "utility/feedback/AudioManager.h"
 #include "utility/feedback/MomentParticle.h"
+#include "utility/input/SwipeGetter.h"
 #include "utility/math/RandomUtil.h"
 
 namespace Cordial {
@@ -78,10 +80,40 @@ Routine PuzzlePanel::RevealWonPiece(bool endsBeforeHide) {
     }
 }
 
+Routine PuzzlePanel::RevealUnshownPiece() {
+    const std::vector<std::string> parts = Strings::Split(unshownPiece.GetValue(), '.');
+    std::optional<PieceAddress> piece;
+    if (parts.size() == 3) {
+        const auto category = Strings::Parse<int>(parts[0]);
+        const auto picture = Strings::Parse<int>(parts[1]);
+        const auto position = Strings::Parse<int>(parts[2]);
+        if (category && picture && position && *category >= 0 && *category < std::ssize(categoryPuzzles) &&
+            *picture >= 0 && *picture < categoryPuzzles[*category].PuzzleCount() && *position >= 0 &&
+            *position < PieceCount) {
+            piece = PieceAddress{{*category, *picture}, *position};
+        }
+    }
+    if (!piece || !GetPuzzleFilledPos(*piece).at(piece->position) || !MyGameManager::Instance()->IsAvailablePuzzle) {
+        unshownPiece.SetValue("");
+        co_return;
+    }
+    // After the launch's cover, which would hide it.
+    co_await Until([] { return MyGameManager::Instance()->IsInitialized; });
+    if (GetFillablePos(*piece).empty()) {
+        MyUserDataManager::Instance()->HoldBackEarnedCoin(PictureCoins);
+    }
+    SwipeGetter::Instance()->CanTouch = false;
+    ShowPiece(*piece, {}, {});
+    co_await Until([this] { return endGetPuzzle; });
+    SwipeGetter::Instance()->CanTouch = true;
+}
+
 void PuzzlePanel::KeepPiece(PieceAddress piece) {
     SavePuzzleFilledPos(piece, piece.position, true);
     SavePuzzleNotChecked(piece, true);
     BankCompletion(piece);
+    // Shown again at the next launch, if a close cuts its reveal short.
+    unshownPiece.SetValue(fmt::format("{}.{}.{}", piece.category, piece.puzzle, piece.position));
 }
 
 void PuzzlePanel::OnGetPiece(PieceAddress piece, Action<> onHidden, RevealOptions options) {
@@ -259,6 +291,7 @@ Routine PuzzlePanel::FadeOutGetPanel(Ref<CanvasGroup> group) {
 
 void PuzzlePanel::EndReveal() {
     endGetPuzzle = true;
+    unshownPiece.SetValue("");
     if (const Action<> callback = std::exchange(onRevealHidden, {})) {
         callback();
     }

@@ -125,8 +125,12 @@ Routine MyGameManager::OneGame() {
     Init();
     // What a closed game left owed is offered once, the wheel's or the gauge's reward first, as the clear did.
     co_await uiManager->GetStageClearPanel()->SuggestOwedReward();
-    if (!std::exchange(isOwedSkinOffered, true)) {
+    if (!std::exchange(isOwedOffered, true)) {
+        co_await PuzzlePanel::Instance().RevealUnshownPiece();
         OfferOwedSkin();
+        if (IsAvailableRace) {
+            RacePanel::Instance().OfferUncollectedPrize();
+        }
     }
     co_await SuggestStart();
     GameStart();

@@ -94,7 +94,7 @@ private:
     bool isChallengeStage = false;  ///< Holds for the whole attempt, also once the challenge's time is up.
     bool isGameOver = false;
     bool isStageClear = false;
-    bool isOwedSkinOffered = false;  ///< In this run.
+    bool isOwedOffered = false;  ///< What an earlier run left owed, in this run.
     static constexpr int NoOwedSkin = -1;
     /// The id of the phone skin owed, or NoOwedSkin.
     QuarryUtilities::RegisterIntParameter owedSkin{"OwedChestSkin", NoOwedSkin};

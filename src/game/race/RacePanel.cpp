@@ -136,8 +136,9 @@ LevelRace::Outcome RacePanel::Decide(bool onEndLevel) {
     Interactable = false;
     const LevelRace::Outcome outcome = race.Check(onEndLevel, Game().CurrentLevel());
     if (outcome.kind == LevelRace::Outcome::Ended && outcome.place < PrizeCount) {
-        // Banked with the race's end, so that closing the game on the result loses nothing.
+        // Banked with the race's end, so that closing the game on the result loses nothing, and shown again then.
         QuarryUtilities::MyUserDataManager::Instance()->BankCoin(race.Prize(outcome.place));
+        uncollectedPlace.SetValue(outcome.place);
     }
     return outcome;
 }
@@ -160,6 +161,15 @@ int RacePanel::ShowOutcome(LevelRace::Outcome outcome, bool onEndLevel, Action<>
     return Unchanged;
 }
 
+void RacePanel::OfferUncollectedPrize() {
+    const int place = uncollectedPlace.GetValue();
+    if (place < 0 || place >= PrizeCount || isPrizeInTurn || !race.RaceEnabled()) {
+        return;
+    }
+    QuarryUtilities::MyUserDataManager::Instance()->HoldBackEarnedCoin(race.Prize(place));
+    ShowEnd(place, false, {});
+}
+
 void RacePanel::ShowEnd(int place, bool onEndLevel, Action<> onClose) {
     if (place >= PrizeCount) {
         ShowInTurn(onEndLevel, std::move(onClose), [this, place] {
@@ -168,6 +178,7 @@ void RacePanel::ShowEnd(int place, bool onEndLevel, Action<> onClose) {
         });
         return;
     }
+    isPrizeInTurn = true;
     ShowInTurn(onEndLevel, std::move(onClose), [this, place] { return PresentWin(place); });
 }
 
@@ -317,6 +328,8 @@ void RacePanel::ButtonOnClick(int idx) {
 void RacePanel::PayPrize() {
     Interactable = false;
     winButton->Owner().SetActive(false);
+    uncollectedPlace.SetValue(NoPlace);
+    isPrizeInTurn = false;
     QuarryUtilities::MyUserDataManager::Instance()->PresentEarnedCoin(std::exchange(getNum, 0), [self = Ref(this)] {
         RoverAvizuv::DoAfterSeconds(RoverAvizuv::MainThreadActionContainer::Instance(), CloseDelay, [self] {
             if (self) {

@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "framework/core/SingletonMonoBehaviour.h"
 #include "game/race/LevelRace.h"
+#include "utility/core/RegisterParameter.h"
 
 #include <array>
 
@@ -42,6 +43,9 @@ public:
     LevelRace::Outcome Decide(bool onEndLevel);
     /// The second half: shows what Decide did, and answers as CheckRace does.
     int ShowOutcome(LevelRace::Outcome outcome, bool onEndLevel, Action<> onClose);
+    /// Shows again, in its turn among the windows, a prize that an earlier run won and that a close kept from being
+    /// collected; its coins were credited with the race's end.
+    void OfferUncollectedPrize();
     /// The gauge only shows while a race runs.
     void SetActiveProgressUI(bool active);
     /// Whether the title shows the gauge: a race runs, and the race is switched on.
@@ -118,6 +122,11 @@ private:
     Ref<SceneObject> winCoin;
     std::array<Ref<SceneObject>, PrizeCount> winTrophies;
     std::array<Ref<SceneObject>, PrizeCount> winCoinObjs;
+
+    static constexpr int NoPlace = -1;
+    /// The place of a won race whose prize is not collected yet, saved with the race's end.
+    QuarryUtilities::RegisterIntParameter uncollectedPlace{"RaceUncollectedPlace", NoPlace};
+    bool isPrizeInTurn = false;  ///< A prize's panel stands or waits to.
 
     int getNum = 0;
     bool isShowingDesc = false;

@@ -24,6 +24,9 @@ public:
     void CountUpText(int start, int end, float duration, bool vibrate);
     /// Lets each coin hop up from a point of the world, and credits them.
     void PlayShortAnimation(int coinNum, Vec3 origin, float popingDuration);
+    /// Shows what the counters are to show; a change that comes while a count is under way waits for the last count to
+    /// end.
+    void FollowBalance();
 
 private:
     Routine Burst(int imageCount, Vec3 origin, Action<> callback);
@@ -31,8 +34,6 @@ private:
     Routine Hop(Vec3 origin, float delay, float duration);
     Routine CountUpAfter(float delay, int start, int gain, float duration);
     Routine Count(int start, int end, float duration);
-    /// A change that comes while a count is under way waits for the last count to end.
-    void FollowBalance();
     /// At full size, whatever its last flight made of it.
     QuarryUtilities::UGUIImage& TakeCoin();
     void ShowNumber(int number);

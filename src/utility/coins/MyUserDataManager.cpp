@@ -53,6 +53,13 @@ void MyUserDataManager::BankCoin(int count) {
     EarnCoin(count);
 }
 
+void MyUserDataManager::HoldBackEarnedCoin(int count) {
+    bankedCoinNum = std::clamp(SaturatingAdd(bankedCoinNum, count), 0, std::max(CurrentCoinNum(), 0));
+    if (coinPresenter) {
+        coinPresenter->FollowBalance();
+    }
+}
+
 // Both count up from what the counters show, which leaves out the coins banked for another presentation.
 void MyUserDataManager::PresentCoin(int count, Action<> callback) {
     PresentCoinAnimation(count, CoinNumToShow(), std::move(callback));

@@ -34,6 +34,9 @@ public:
     void PresentCoin(int count, Action<> callback = {});
     /// Credits nothing.
     void PresentCoinAnimation(int count, int startCoinNum, Action<> callback = {});
+    /// Keeps coins that an earlier run credited off the counters, for a presentation of them that a close cut short
+    /// and that PresentEarnedCoin is to give again.
+    void HoldBackEarnedCoin(int count);
     /// Shows coins that were banked earlier fly in.
     void PresentEarnedCoin(int count, Action<> callback = {});
     /// The caller decides whether the player can pay.
