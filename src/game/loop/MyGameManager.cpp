@@ -123,10 +123,14 @@ Routine MyGameManager::BeginAfterFetch() {
 Routine MyGameManager::OneGame() {
     co_await WaitOutChallengeResult();
     Init();
-    // What a closed game left owed is offered once, the wheel's or the gauge's reward first, as the clear did.
-    co_await uiManager->GetStageClearPanel()->SuggestOwedReward();
-    if (!std::exchange(isOwedOffered, true)) {
+    // What a closed game left owed or unshown is offered once, in the clear's order: the piece, the wheel's or the
+    // gauge's reward, the chest's phone and the race's prize.
+    const bool isFirstGame = !std::exchange(isOwedOffered, true);
+    if (isFirstGame) {
         co_await PuzzlePanel::Instance().RevealUnshownPiece();
+    }
+    co_await uiManager->GetStageClearPanel()->SuggestOwedReward();
+    if (isFirstGame) {
         OfferOwedSkin();
         if (IsAvailableRace) {
             RacePanel::Instance().OfferUncollectedPrize();
