@@ -1,3 +1,4 @@
+#include "engine/assets/Preferences.h"
 #include "game/collection/PuzzlePanel.h"
 #include "game/loop/MyGameManager.h"
 #include "game/player/PlayerController.h"
@@ -167,6 +168,21 @@ TEST_F(CollectionTest, ClosingTheGameBeforeOrDuringTheRevealKeepsThePieceAndShow
         EXPECT_FALSE(Shows("Puzzle Piece Found!"));
         EXPECT_EQ(Number("coins"), 300);
     }
+}
+
+TEST_F(CollectionTest, AClosedGameThatOwesAPiecesRevealAndASpinOffersThemInTheClearsOrder) {
+    Launch({.level = 12, .stage = Chest, .prepare = [] { Preferences::Current().SetInt("StageClearPoint", 99); }});
+    Play("advance; wait 1; solve");
+    Await("GetMorePuzzle");
+    EXPECT_FALSE(CanPress("Spin"));
+
+    Launch();
+    Await("GetMorePuzzle");
+    EXPECT_TRUE(Shows("Puzzle Piece Found!"));
+    EXPECT_FALSE(CanPress("Spin"));
+    Play("press Next");
+    driver->WaitUntil([&] { return CanPress("Spin"); }, 20, "the wheel");
+    EXPECT_FALSE(Shows("Puzzle Piece Found!"));
 }
 
 TEST_F(CollectionTest, ASkippedLevelWaitsForItsPiece) {
