@@ -107,10 +107,7 @@ TEST_F(Hardship, ASuspendWritesWhatAFullDiskHeldBack) {
     driver.reset();
     Platform::Files files;
     files.Remove(dataFolder.Location());
-    for (const auto& [file, bytes] : saves) {
-        files.CreateFolder(file.parent_path());
-        files.Write(file, bytes);
-    }
+    PutSaves(saves, dataFolder.Location(), dataFolder.Location());
     EXPECT_THAT(log.TakeErrors(),
                 testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(testing::HasSubstr("no room"))));
 

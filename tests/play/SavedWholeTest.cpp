@@ -175,10 +175,7 @@ protected:
         }
         Platform::Files files;
         files.Remove(dataFolder.Location());
-        for (const auto& [file, bytes] : saved) {
-            files.CreateFolder(file.parent_path());
-            files.Write(file, bytes);
-        }
+        PutSaves(saved, dataFolder.Location(), dataFolder.Location());
         State state;
         const Json found = Json::Parse(Present(files.Read(answer)));
         for (const auto& [name, value] : found.AsObject()) {
@@ -222,12 +219,7 @@ protected:
     /// The values of saves that were taken from the data folder.
     Values ValuesOf(const Saves& saves) const {
         const Platform::TemporaryFolder folder;
-        Platform::Files files;
-        for (const auto& [file, bytes] : saves) {
-            const Platform::Path copy = folder.Location() / file.lexically_relative(dataFolder.Location());
-            files.CreateFolder(copy.parent_path());
-            files.Write(copy, bytes);
-        }
+        PutSaves(saves, dataFolder.Location(), folder.Location());
         return ValuesIn(folder.Location());
     }
 

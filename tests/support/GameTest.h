@@ -34,6 +34,16 @@ inline Saves SavesIn(const Platform::Path& folder) {
     return saves;
 }
 
+/// Writes saves that SavesIn took from `source` into `folder`, each where it stood in the source.
+inline void PutSaves(const Saves& saves, const Platform::Path& source, const Platform::Path& folder) {
+    Platform::Files files;
+    for (const auto& [file, bytes] : saves) {
+        const Platform::Path copy = folder / file.lexically_relative(source);
+        files.CreateFolder(copy.parent_path());
+        files.Write(copy, bytes);
+    }
+}
+
 /// How far from the window's edges, as a share of its shorter side, a finger can still be put down with ease.
 constexpr float EdgeShare = 0.02f;
 
