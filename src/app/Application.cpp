@@ -1,12 +1,27 @@
 #include "app/Application.h"
 
+#include "engine/assets/Preferences.h"
 #include "engine/scene/Scene.h"
 #include "framework/ads/ui/StandInAdCard.h"
 #include "framework/core/RuntimeInitializer.h"
+#include "framework/storage/ObjectStorage.h"
 #include "platform/WriteBehindFiles.h"
 #include "platform/services/RemoteConfigService.h"
 
 namespace Cordial {
+namespace {
+
+/// The files that the game saves, named from the data folder.
+bool IsSaveFile(const Platform::Path& name) {
+    if (name == Preferences::FileName || name == Platform::LocalRemoteConfig::ActivatedName) {
+        return true;
+    }
+    const auto part = name.begin();
+    return *part == RoverAvizuv::Storages::ObjectStorage::DefaultDirName && std::distance(part, name.end()) == 2 &&
+           !name.filename().string().ends_with(".tmp");
+}
+
+}  // namespace
 
 Application::Application(Options options) : options(std::move(options)) {
     host.assetFolder = this->options.assetFolder;
@@ -28,7 +43,7 @@ void Application::Launch(const Action<>& prepare) {
     RoverAvizuv::Ads::UI::StandInAdCard::Install();
     // Before anything reads, so that a change that a process left unfinished is finished first.
     host.files = std::make_shared<Platform::WriteBehindFiles>(
-        std::move(host.files), host.dataFolder / Platform::WriteBehindFiles::JournalName);
+        std::move(host.files), host.dataFolder / Platform::WriteBehindFiles::JournalName, IsSaveFile);
     if (prepare) {
         prepare();
     }

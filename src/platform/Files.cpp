@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -52,6 +53,17 @@ public:
         }
     }
 
+    /// A pipe or a device would hold a reader until something else writes, and a folder has no bytes to read.
+    void ExpectRegularFile() const {
+        struct stat status{};
+        if (fstat(descriptor, &status) != 0) {
+            Fail("read", path);
+        }
+        if (!S_ISREG(status.st_mode)) {
+            throw FileError(fmt::format("cannot read {}: it is not a file", path.string()));
+        }
+    }
+
     void Sync() const {
         if (fdatasync(descriptor) != 0) {
             Fail("sync", path);
@@ -74,7 +86,12 @@ private:
 }  // namespace
 
 std::optional<std::string> Files::Read(const Path& file) {
-    return Exists(file) ? std::optional(OpenFile(file, O_RDONLY).ReadAll()) : std::nullopt;
+    if (!Exists(file)) {
+        return std::nullopt;
+    }
+    const OpenFile opened(file, O_RDONLY | O_NONBLOCK);
+    opened.ExpectRegularFile();
+    return opened.ReadAll();
 }
 
 void Files::Write(const Path& file, std::string_view bytes) {

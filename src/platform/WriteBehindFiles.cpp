@@ -5,90 +5,31 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace Cordial::Platform {
 namespace {
-
-constexpr std::string_view JournalHeader = "Cordial change 1\n";
-constexpr std::string_view JournalEnd = "end\n";
 
 bool IsWithin(const Path& path, const Path& folder) {
     return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
 }
 
-/// A file inside the journal's folder is named from there, so that the folder can move; any other by its whole path.
-std::string NameInJournal(const Path& file, const Path& folder) {
-    return (IsWithin(file, folder) ? file.lexically_relative(folder) : std::filesystem::absolute(file)).string();
+/// A name as a line of the log can show it, whatever bytes it holds.
+std::string Printable(std::string_view name) {
+    std::string text;
+    for (const char letter : name) {
+        if (letter >= ' ' && letter <= '~' && letter != '\\') {
+            text += letter;
+        } else {
+            text += fmt::format("\\x{:02x}", static_cast<unsigned char>(letter));
+        }
+    }
+    return text;
 }
-
-/// The header, then for each file the lengths of its name and bytes on a line, the name, the bytes and a line's end.
-std::string EncodeJournal(const std::map<Path, std::string_view>& files, const Path& folder) {
-    std::string text(JournalHeader);
-    for (const auto& [file, bytes] : files) {
-        const std::string name = NameInJournal(file, folder);
-        text += fmt::format("{} {}\n{}", name.size(), bytes.size(), name);
-        text += bytes;
-        text += '\n';
-    }
-    return text += JournalEnd;
-}
-
-class JournalReader {
-public:
-    JournalReader(std::string_view text, const Path& journal) : text(text), journal(journal) {}
-
-    std::map<Path, std::string> Files() {
-        Expect(JournalHeader);
-        std::map<Path, std::string> files;
-        while (text != JournalEnd) {
-            const size_t nameLength = Number(' ');
-            const size_t byteLength = Number('\n');
-            const Path name(std::string(Take(nameLength)));
-            std::string bytes(Take(byteLength));
-            Expect("\n");
-            files[name.is_absolute() ? name : journal.parent_path() / name] = std::move(bytes);
-        }
-        return files;
-    }
-
-private:
-    [[noreturn]] void Fail() const { throw FileError(fmt::format("{} is damaged", journal.string())); }
-
-    void Expect(std::string_view expected) {
-        if (!text.starts_with(expected)) {
-            Fail();
-        }
-        text.remove_prefix(expected.size());
-    }
-
-    std::string_view Take(size_t length) {
-        if (text.size() < length) {
-            Fail();
-        }
-        const std::string_view taken = text.substr(0, length);
-        text.remove_prefix(length);
-        return taken;
-    }
-
-    size_t Number(char end) {
-        size_t number = 0;
-        const auto [last, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || last == text.data() + text.size() || *last != end) {
-            Fail();
-        }
-        text.remove_prefix(static_cast<size_t>(last - text.data()) + 1);
-        return number;
-    }
-
-    std::string_view text;
-    const Path& journal;
-};
 
 }  // namespace
 
-WriteBehindFiles::WriteBehindFiles(std::shared_ptr<Files> disk, Path journal)
-    : disk(std::move(disk)), journal(std::move(journal)) {
+WriteBehindFiles::WriteBehindFiles(std::shared_ptr<Files> disk, Path journal, SaveNames isSave)
+    : disk(std::move(disk)), journal(std::move(journal)), isSave(std::move(isSave)) {
     Recover();
     writer = std::thread([this] { WriteQueue(); });
 }
@@ -199,29 +140,43 @@ std::vector<Path> WriteBehindFiles::List(const Path& folder) const {
 }
 
 void WriteBehindFiles::Replace(const Path& file, std::string_view bytes) {
+    if (!IsWithin(file, journal.parent_path())) {
+        throw FileError(fmt::format("cannot save {} outside {}", file.string(), journal.parent_path().string()));
+    }
     const Lock lock(mutex);
     drafts[file] = {std::string(bytes), ++versions};
     open.insert(file);
 }
 
 void WriteBehindFiles::Commit() {
+    bool isCommitted = false;
     {
         const Lock lock(mutex);
-        if (open.empty()) {
-            return;
+        if (!open.empty()) {
+            CommitLocked();
+            isCommitted = true;
         }
-        CommitLocked();
     }
-    changed.notify_all();
+    if (isCommitted) {
+        changed.notify_all();
+    }
+    Report();
 }
 
 void WriteBehindFiles::Settle() {
-    std::vector<std::string> reported;
     {
         Lock lock(mutex);
         CommitLocked();
         changed.notify_all();
         changed.wait(lock, [this] { return queued.empty() && !writing; });
+    }
+    Report();
+}
+
+void WriteBehindFiles::Report() {
+    std::vector<std::string> reported;
+    {
+        const Lock lock(mutex);
         reported.swap(failures);
     }
     for (const std::string& failure : reported) {
@@ -259,36 +214,106 @@ void WriteBehindFiles::Merge(Change& newer, Change&& older) {
 }
 
 void WriteBehindFiles::Recover() {
+    const Path folder = journal.parent_path();
     const Path draft = Path(journal) += ".tmp";
-    std::map<Path, std::string> files;
+    ChangeJournal change;
     try {
         if (disk->Exists(draft)) {
             disk->Remove(draft);  // A change that never began.
         }
-        const std::optional<std::string> text = disk->Read(journal);
-        if (!text) {
+        if (!disk->Exists(journal)) {
+            return;
+        }
+        std::optional<std::string> text;
+        try {
+            text = disk->Read(journal);
+        } catch (const FileError& error) {
+            SetJournalAside(fmt::format("cannot be read ({})", error.what()));
             return;
         }
         try {
-            files = JournalReader(*text, journal).Files();
-        } catch (const FileError& error) {
-            Log::Error("Files: {}; kept as {}", error.what(), disk->MoveAside(journal).string());
+            change = ChangeJournal::Decode(text.value_or(""));
+        } catch (const ChangeJournal::Damaged& damage) {
+            SetJournalAside(damage.what());
+            return;
+        }
+        std::set<Path> done;
+        if (const std::optional<std::string> refusal = Refuse(change, done)) {
+            SetJournalAside(*refusal);
+            change.entries.clear();
             return;
         }
         // A journal in place was written whole, so its change was decided.
-        for (const auto& [file, bytes] : files) {
-            disk->Replace(file, bytes);
+        for (const auto& [name, entry] : change.entries) {
+            if (!done.contains(name)) {
+                disk->Replace(folder / name, entry.bytes);
+            }
         }
         disk->Remove(journal);
-        disk->SyncFolder(journal.parent_path());
+        disk->SyncFolder(folder);
     } catch (const FileError& error) {
         Log::Error("Files: {}; the change that was left unfinished waits for the next try", error.what());
         // This process reads the change as finished, and writes it whole with the next one.
-        for (auto& [file, bytes] : files) {
-            drafts[file] = {std::move(bytes), ++versions};
+        for (auto& [name, entry] : change.entries) {
+            const Path file = folder / name;
+            drafts[file] = {std::move(entry.bytes), ++versions};
             failed[file] = drafts[file];
         }
-        isJournalOnDisk = !files.empty();
+        isJournalOnDisk = !change.entries.empty();
+    }
+}
+
+std::optional<std::string> WriteBehindFiles::Refuse(const ChangeJournal& change, std::set<Path>& done) const {
+    for (const auto& [name, entry] : change.entries) {
+        if (!IsSaveName(name)) {
+            return fmt::format("names \"{}\", which is not one of the saves in its folder", Printable(name.string()));
+        }
+        std::optional<std::string> bytes;
+        try {
+            bytes = disk->Read(journal.parent_path() / name);
+        } catch (const FileError& error) {
+            return fmt::format("cannot check {} ({})", Printable(name.string()), error.what());
+        }
+        if (bytes == entry.bytes) {
+            done.insert(name);
+        } else if ((bytes ? std::optional(DigestOf(*bytes)) : std::nullopt) != entry.found) {
+            return fmt::format("finds {} changed since it was written", Printable(name.string()));
+        }
+    }
+    return std::nullopt;
+}
+
+bool WriteBehindFiles::IsSaveName(const Path& name) const {
+    const std::string& text = name.native();
+    if (text.empty() || name.has_root_path() || text.find_first_of(std::string_view("\0\n", 2)) != std::string::npos) {
+        return false;
+    }
+    for (const Path& part : name) {
+        if (part.empty() || part == "." || part == "..") {
+            return false;
+        }
+    }
+    const Path folder = journal.parent_path();
+    if (const Path own = journal.filename(); name == own || name.native() == own.native() + ".tmp") {
+        return false;
+    }
+    // A folder on its way that is a link elsewhere would take the file out of the folder.
+    std::error_code error;
+    const Path within = std::filesystem::weakly_canonical(folder / name.parent_path(), error);
+    const Path root = error ? Path() : std::filesystem::weakly_canonical(folder, error);
+    if (error || !IsWithin(within, root)) {
+        return false;
+    }
+    return !isSave || isSave(name);
+}
+
+void WriteBehindFiles::SetJournalAside(const std::string& why) {
+    try {
+        Log::Error("Files: {} {}; none of it is written, and it is kept as {}", journal.string(), why,
+                   disk->MoveAside(journal).string());
+    } catch (const FileError& error) {
+        Log::Error("Files: {} {}; none of it is written, and it stays where it is ({})", journal.string(), why,
+                   error.what());
     }
 }
 
@@ -335,14 +360,18 @@ void WriteBehindFiles::WriteChange(const Change& change) {
         disk->Replace(change.begin()->first, change.begin()->second.bytes);
         return;
     }
-    std::map<Path, std::string_view> files;
+    // What each file holds now, so that the next start can tell that the files are still as this change found them.
+    ChangeJournal record;
     for (const auto& [file, draft] : change) {
-        files.emplace(file, draft.bytes);
+        const std::optional<std::string> found = disk->Read(file);
+        record.entries.emplace(
+            file.lexically_relative(journal.parent_path()),
+            ChangeJournal::Entry{draft.bytes, found ? std::optional(DigestOf(*found)) : std::nullopt});
     }
-    disk->Replace(journal, EncodeJournal(files, journal.parent_path()));
+    disk->Replace(journal, record.Encode());
     isJournalOnDisk = true;
-    for (const auto& [file, bytes] : files) {
-        disk->Replace(file, bytes);
+    for (const auto& [file, draft] : change) {
+        disk->Replace(file, draft.bytes);
     }
     disk->Remove(journal);
     disk->SyncFolder(journal.parent_path());

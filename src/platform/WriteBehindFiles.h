@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ChangeJournal.h"
 #include "platform/Files.h"
 
 #include <condition_variable>
@@ -20,18 +21,24 @@ namespace Cordial::Platform {
 /// one before it is written together with it, each file once, with its newest bytes. Any other operation on a file
 /// ends the change that it is in and waits for the writing of it first.
 ///
-/// A change of more than one file is first written whole to a journal, whose rename into place decides it; then each
-/// file is replaced, and the journal removed. A process that was ended on the way leaves the journal, and the next one
-/// finishes the change before anything reads.
+/// A change of more than one file is first written whole to a journal (ChangeJournal), whose rename into place decides
+/// it; then each file is replaced, and the journal removed. A process that was ended on the way leaves the journal,
+/// and the next one finishes the change before anything reads: only if the journal stands exactly as it was written,
+/// names only saves inside its folder, and finds each of them as the change found or left it. Any other journal is set
+/// aside whole, with an error, and the files stay as they are.
 ///
 /// A change that could not be written keeps its newest bytes here: they are tried again with the next change, at a
-/// Flush and when this closes. The failure is logged by the next Settle.
+/// Flush and when this closes. The failure is logged by the next Commit or Settle.
 class WriteBehindFiles final : public Files {
 public:
     static constexpr std::string_view JournalName = "Change.journal";
+    /// Says whether a file, named from the journal's folder, is one that this program saves. A journal that names any
+    /// other file was not written by it.
+    using SaveNames = std::function<bool(const Path&)>;
 
-    /// Finishes or drops the change that a journal at `journal` holds, before it returns.
-    WriteBehindFiles(std::shared_ptr<Files> disk, Path journal);
+    /// Finishes or sets aside the change that a journal at `journal` holds, before it returns. Every file replaced
+    /// through this must lie in the journal's folder.
+    WriteBehindFiles(std::shared_ptr<Files> disk, Path journal, SaveNames isSave = nullptr);
     ~WriteBehindFiles() override;
     WriteBehindFiles(const WriteBehindFiles&) = delete;
     WriteBehindFiles& operator=(const WriteBehindFiles&) = delete;
@@ -64,6 +71,12 @@ private:
     using Concerns = std::function<bool(const Path&)>;
 
     void Recover();
+    /// Why the journal's change cannot be finished as it stands, or nothing when it can; `done` gets the files that
+    /// it already left as it would.
+    std::optional<std::string> Refuse(const ChangeJournal& change, std::set<Path>& done) const;
+    void SetJournalAside(const std::string& why);
+    bool IsSaveName(const Path& name) const;
+    void Report();
     void WriteQueue();
     void WriteChange(const Change& change);
     /// Lays `older` under `newer`, where newer lacks a file or has older bytes of it.
@@ -75,6 +88,7 @@ private:
 
     std::shared_ptr<Files> disk;
     Path journal;
+    SaveNames isSave;
     mutable std::mutex mutex;
     std::condition_variable changed;
     std::map<Path, Draft> drafts;  ///< The newest bytes of every file that is not on the disk yet.

@@ -67,10 +67,7 @@ void Runtime::Tick(bool draw) {
             Run(phase);
         }
     }
-    host.files->Commit();  // What a tick saves reaches the disk as one.
-    if (draw) {
-        host.files->Settle();  // Nothing is shown ahead of the disk.
-    }
+    host.files->Commit();  // What a tick saves reaches the disk as one, in the background.
 }
 
 void Runtime::Run(Phase phase) {
