@@ -214,56 +214,41 @@ void WriteBehindFiles::Merge(Change& newer, Change&& older) {
 }
 
 void WriteBehindFiles::Recover() {
-    const Path folder = journal.parent_path();
-    const Path draft = Path(journal) += ".tmp";
-    ChangeJournal change;
     try {
-        if (disk->Exists(draft)) {
+        if (const Path draft = Path(journal) += ".tmp"; disk->Exists(draft)) {
             disk->Remove(draft);  // A change that never began.
         }
-        if (!disk->Exists(journal)) {
-            return;
-        }
-        std::optional<std::string> text;
-        try {
-            text = disk->Read(journal);
-        } catch (const FileError& error) {
-            SetJournalAside(fmt::format("cannot be read ({})", error.what()));
-            return;
-        }
-        try {
-            change = ChangeJournal::Decode(text.value_or(""));
-        } catch (const ChangeJournal::Damaged& damage) {
-            SetJournalAside(damage.what());
-            return;
-        }
-        std::set<Path> done;
-        if (const std::optional<std::string> refusal = Refuse(change, done)) {
-            SetJournalAside(*refusal);
-            change.entries.clear();
-            return;
-        }
-        // A journal in place was written whole, so its change was decided.
-        for (const auto& [name, entry] : change.entries) {
-            if (!done.contains(name)) {
-                disk->Replace(folder / name, entry.bytes);
-            }
-        }
-        disk->Remove(journal);
-        disk->SyncFolder(folder);
     } catch (const FileError& error) {
-        Log::Error("Files: {}; the change that was left unfinished waits for the next try", error.what());
-        // This process reads the change as finished, and writes it whole with the next one.
-        for (auto& [name, entry] : change.entries) {
-            const Path file = folder / name;
-            drafts[file] = {std::move(entry.bytes), ++versions};
-            failed[file] = drafts[file];
-        }
-        isJournalOnDisk = !change.entries.empty();
+        Log::Error("Files: {}", error.what());  // Where it stays, it does no harm.
     }
+    if (!disk->Exists(journal)) {
+        return;
+    }
+    ChangeJournal change;
+    try {
+        change = ChangeJournal::Decode(disk->Read(journal).value_or(""));
+    } catch (const ChangeJournal::Damaged& damage) {
+        SetJournalAside(damage.what());
+        return;
+    } catch (const FileError& error) {
+        SetJournalAside(fmt::format("cannot be read ({})", error.what()));
+        return;
+    }
+    if (const std::optional<std::string> refusal = Refuse(change)) {
+        SetJournalAside(*refusal);
+        return;
+    }
+    // A journal in place was written whole, so its change was decided. It is finished in the background, through a
+    // journal of its own, as the first change; until then this process reads it as finished.
+    for (auto& [name, entry] : change.entries) {
+        const Path file = journal.parent_path() / name;
+        drafts[file] = {std::move(entry.bytes), ++versions};
+        queued[file] = drafts[file];
+    }
+    isJournalOnDisk = true;
 }
 
-std::optional<std::string> WriteBehindFiles::Refuse(const ChangeJournal& change, std::set<Path>& done) const {
+std::optional<std::string> WriteBehindFiles::Refuse(const ChangeJournal& change) const {
     for (const auto& [name, entry] : change.entries) {
         if (!IsSaveName(name)) {
             return fmt::format("names \"{}\", which is not one of the saves in its folder", Printable(name.string()));
@@ -274,9 +259,7 @@ std::optional<std::string> WriteBehindFiles::Refuse(const ChangeJournal& change,
         } catch (const FileError& error) {
             return fmt::format("cannot check {} ({})", Printable(name.string()), error.what());
         }
-        if (bytes == entry.bytes) {
-            done.insert(name);
-        } else if ((bytes ? std::optional(DigestOf(*bytes)) : std::nullopt) != entry.found) {
+        if (bytes != entry.bytes && (bytes ? std::optional(DigestOf(*bytes)) : std::nullopt) != entry.found) {
             return fmt::format("finds {} changed since it was written", Printable(name.string()));
         }
     }

@@ -36,8 +36,8 @@ public:
     /// other file was not written by it.
     using SaveNames = std::function<bool(const Path&)>;
 
-    /// Finishes or sets aside the change that a journal at `journal` holds, before it returns. Every file replaced
-    /// through this must lie in the journal's folder.
+    /// Takes up, as its first change, or sets aside the change that a journal at `journal` holds, before it returns,
+    /// without waiting for the disk. Every file replaced through this must lie in the journal's folder.
     WriteBehindFiles(std::shared_ptr<Files> disk, Path journal, SaveNames isSave = nullptr);
     ~WriteBehindFiles() override;
     WriteBehindFiles(const WriteBehindFiles&) = delete;
@@ -71,9 +71,8 @@ private:
     using Concerns = std::function<bool(const Path&)>;
 
     void Recover();
-    /// Why the journal's change cannot be finished as it stands, or nothing when it can; `done` gets the files that
-    /// it already left as it would.
-    std::optional<std::string> Refuse(const ChangeJournal& change, std::set<Path>& done) const;
+    /// Why the journal's change cannot be finished as it stands, or nothing when it can.
+    std::optional<std::string> Refuse(const ChangeJournal& change) const;
     void SetJournalAside(const std::string& why);
     bool IsSaveName(const Path& name) const;
     void Report();

@@ -244,7 +244,8 @@ TEST(WriteBehindFilesKilled, AtAnyStepOfAChangeTheNextStartFindsAllOfItOrNoneOfI
     EXPECT_GT(steps, 10);
 }
 
-/// A start that cannot finish the change reads it as finished all the same, and writes it with the next one.
+/// A start finishes a left change in the background; where it cannot, it reads it as finished all the same, and
+/// writes it with the next one.
 TEST(WriteBehindFilesKilled, AChangeLeftInTheJournalThatTheNextStartCannotWriteIsReadAndWrittenLater) {
     LogRecord log;
     const TemporaryFolder folder;
@@ -264,8 +265,14 @@ TEST(WriteBehindFilesKilled, AChangeLeftInTheJournalThatTheNextStartCannotWriteI
     {
         auto disk = std::make_shared<SlowDisk>();
         disk->isFailing = true;
-        WriteBehindFiles files(disk, journal);
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no room for a")));
+        std::optional<WriteBehindFiles> started;
+        {
+            const std::lock_guard hold(disk->gate);  // The start does not wait for the disk.
+            started.emplace(disk, journal);
+        }
+        WriteBehindFiles& files = *started;
+        files.Settle();
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no room for")));
         EXPECT_EQ(files.Read(folder.Location() / "a"), "after");
         EXPECT_EQ(files.Read(folder.Location() / "b"), "after");
         disk->isFailing = false;

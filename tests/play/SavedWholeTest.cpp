@@ -145,9 +145,11 @@ protected:
     /// The deed's values as the saves hold them, once a launch has finished what a kill left unfinished.
     State Found() {
         driver.reset();
-        // As a launch begins, it finishes what a kill left unfinished.
-        const Platform::WriteBehindFiles launch(std::make_shared<Platform::Files>(),
-                                                dataFolder.Location() / Platform::WriteBehindFiles::JournalName);
+        {
+            // As a launch begins, it takes up what a kill left unfinished, and writes it before it closes.
+            const Platform::WriteBehindFiles launch(std::make_shared<Platform::Files>(),
+                                                    dataFolder.Location() / Platform::WriteBehindFiles::JournalName);
+        }
         return Of(ValuesIn(dataFolder.Location()));
     }
 
