@@ -109,6 +109,17 @@ TEST_F(Challenge, PaysOnceKeepsTheBestTimeAndLeavesTheLevelAlone) {
     }
 }
 
+TEST_F(Challenge, ClosedOnItsCompletedPanelKeepsItsCompletionAndItsCoins) {
+    Open();
+    Begin();
+    ClearFourStages();
+    ASSERT_TRUE(IsUp("ChallengeCompleted"));
+    Launch();
+    Play("advance");
+    EXPECT_TRUE(First().Completion().GetValue());
+    EXPECT_EQ(Number("coins"), First().RewardCoinNum);
+}
+
 TEST_F(Challenge, AVideoBuysTimeOnTheSameStageAndOneCutShortAsksAgain) {
     Open();
     Begin();

@@ -163,9 +163,11 @@ TEST_F(CollectionTest, ClosingTheGameBeforeOrDuringTheRevealKeepsThePieceAndShow
         Play("press Collect; wait 4");
         EXPECT_TRUE(Shows("300"));
         Play("advance");
+        // Without the driver's advance, which would tap a reveal away.
         Launch();
-        Play("advance; wait 3");
+        Play("wait 10");
         EXPECT_FALSE(Shows("Puzzle Piece Found!"));
+        EXPECT_FALSE(CanPress("Collect"));
         EXPECT_EQ(Number("coins"), 300);
     }
 }

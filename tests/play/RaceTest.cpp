@@ -58,6 +58,17 @@ TEST_F(Race, ReachingTheGoalWinsTheFirstPrizeOnceAndTheNextRaceWaitsItsTurn) {
     EXPECT_TRUE(Shows("New race started!"));
 }
 
+TEST_F(Race, ARaceStartedByAClearThatTheGameIsClosedOnRunsAtTheNextLaunch) {
+    Launch({.level = StartLevel - 1});
+    Play("advance; solve; wait 1");
+    ASSERT_EQ(Text("gameState"), "StageClear");
+    ComeBack(90min);
+    EXPECT_EQ(Number("level"), StartLevel);
+    ASSERT_TRUE(CanPress("RaceGauge"));
+    Play("press RaceGauge; wait 1");
+    EXPECT_TRUE(Shows("4h 30m"));
+}
+
 TEST_F(Race, SixHoursAwayLoseIt) {
     Enter();
     const auto coins = Number("coins");

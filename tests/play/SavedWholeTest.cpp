@@ -7,6 +7,7 @@
 #include "framework/storage/StorageSettings.h"
 #include "island/ZarodivaManager.h"
 #include "island/plots/ZarodivaSquare.h"
+#include "platform/Strings.h"
 #include "platform/WriteBehindFiles.h"
 #include "support/GameTest.h"
 #include "support/KilledDisk.h"
@@ -19,13 +20,73 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// A saved value as it was before a deed, or as it is after; a value that is not there is empty.
+using SavedValue = std::optional<std::string>;
+
+/// How a deed must change one saved value, named by its file and key as ValuesIn names it.
+struct Change {
+    std::string name;
+    std::string says;  ///< How it must change, in words.
+    std::function<bool(const SavedValue& was, const SavedValue& is)> holds;
+};
+
+Change Becomes(std::string name, std::string value) {
+    return {std::move(name), fmt::format("becomes {}", value),
+            [value](const SavedValue&, const SavedValue& is) { return is == value; }};
+}
+
+/// A change of a value that holds a number, which is 0 while there is none.
+Change OfNumber(std::string name, std::string says, std::function<bool(std::int64_t was, std::int64_t is)> holds) {
+    return {std::move(name), std::move(says), [holds = std::move(holds)](const SavedValue& was, const SavedValue& is) {
+                const auto number = [](const SavedValue& saved) {
+                    return saved ? Strings::Parse<std::int64_t>(*saved) : std::optional<std::int64_t>(0);
+                };
+                return number(was) && number(is) && holds(*number(was), *number(is));
+            }};
+}
+
+/// Goes up by this much or more.
+Change Rises(std::string name, std::int64_t least = 1) {
+    return OfNumber(std::move(name), fmt::format("rises by {} or more", least),
+                    [least](std::int64_t was, std::int64_t is) { return is - was >= least; });
+}
+
+Change FallsBy(std::string name, std::int64_t amount) {
+    return OfNumber(std::move(name), fmt::format("falls by {}", amount),
+                    [amount](std::int64_t was, std::int64_t is) { return was - is == amount; });
+}
+
+Change Multiplies(std::string name, std::int64_t factor) {
+    return OfNumber(std::move(name), fmt::format("is multiplied by {}", factor),
+                    [factor](std::int64_t was, std::int64_t is) { return was > 0 && is == was * factor; });
+}
+
+/// Takes a value, other than the one before, such as a time.
+Change IsNew(std::string name) {
+    return {std::move(name), "takes a new value",
+            [](const SavedValue& was, const SavedValue& is) { return is && is != was; }};
+}
+
+/// Of the collection's pieces, marked by ones, holds one more.
+Change GainsAPiece(std::string name) {
+    return {std::move(name), "gains a piece", [](const SavedValue& was, const SavedValue& is) {
+                const auto ones = [](const SavedValue& saved) { return saved ? std::ranges::count(*saved, '1') : 0; };
+                return ones(is) == ones(was) + 1;
+            }};
+}
+
 /// What a player does, from a fresh install: how it is reached, the touches of the deed itself, and how long what
 /// shows it lasts. A stage that it clears has been begun by a touch of the floor before, as that is a deed of its own.
+/// What it must save is the test's own, and so is the tick by which all that it saves must be on the disk: `dueTicks`
+/// after its last touch, the tick in which the game acts on it. A button of the shop acts once it has dipped, 0.2 s
+/// after the tap, and a stand-in ad answers in the tick after its close.
 struct Deed {
     const char* name;
     void (*reach)(class SavedWhole&);
     const char* act;
     float showingSeconds;
+    std::vector<Change> changes;
+    int dueTicks = 0;
 };
 
 void PrintTo(const Deed& deed, std::ostream* out) {
@@ -216,6 +277,17 @@ protected:
         ASSERT_FALSE(changed.empty()) << "the deed saved nothing";
         before = Of(old);
         after = Of(now);
+        // So that a deed that saves less than it must, or saves it only after its showing, is not learned as a smaller
+        // one.
+        for (const Change& change : Deed().changes) {
+            const auto valueIn = [&](const Values& values) {
+                const auto found = values.find(change.name);
+                return found == values.end() ? SavedValue() : SavedValue(found->second);
+            };
+            EXPECT_TRUE(change.holds(valueIn(old), valueIn(now)))
+                << change.name << " " << change.says << ", and was " << valueIn(old).value_or("empty") << " and is "
+                << valueIn(now).value_or("empty") << " after the showing";
+        }
     }
 
     /// The values of saves that were taken from the data folder.
@@ -225,14 +297,15 @@ protected:
         return ValuesIn(folder.Location());
     }
 
-    /// Fails unless the state is the one before or the one after, and, once a cut has found the after, every later.
-    void ExpectBeforeOrAfter(const State& found, bool& isAfterSeen) {
+    /// Fails unless the state is the one before or the one after, and unless it is the after once a cut has found the
+    /// after, or once the deed is due.
+    void ExpectBeforeOrAfter(const State& found, bool& isAfterSeen, bool isDue = false) {
         if (found == after) {
             isAfterSeen = true;
             return;
         }
         EXPECT_FALSE(isAfterSeen) << "went back to before";
-        if (found != before) {
+        if (found != before || isDue) {
             std::vector<std::string> odd;
             for (const auto& [name, bytes] : found) {
                 odd.push_back(fmt::format("{} is {}", name,
@@ -240,7 +313,8 @@ protected:
                                           : bytes == after.at(name) ? "as after"
                                                                     : "neither"));
             }
-            ADD_FAILURE() << "half of the deed: " << fmt::format("{}", fmt::join(odd, ", "));
+            ADD_FAILURE() << (found == before ? "not saved by the tick of its act: " : "half of the deed: ")
+                          << fmt::format("{}", fmt::join(odd, ", "));
         }
     }
 
@@ -256,6 +330,9 @@ using Closed = SavedWhole;
 
 TEST_P(Killed, AtAnyStepOfItsWriting) {
     Learn();
+    if (HasFailure()) {
+        return;  // What it learned is not the deed.
+    }
     bool isAfterSeen = false;
     for (int budget = 0;; ++budget) {
         SCOPED_TRACE(fmt::format("killed after {} operations", budget));
@@ -274,12 +351,15 @@ TEST_P(Killed, AtAnyStepOfItsWriting) {
 
 TEST_P(Closed, AtAnyTickOfItsShowing) {
     Learn();
+    if (HasFailure()) {
+        return;  // What it learned is not the deed.
+    }
     Reach();
     Play(Deed().act);
     bool isAfterSeen = false;
     for (int tick = 0; tick <= ShowingTicks() && !HasFailure(); ++tick) {
         SCOPED_TRACE(fmt::format("closed {} ticks after the act", tick));
-        ExpectBeforeOrAfter(FoundOnceClosed(), isAfterSeen);
+        ExpectBeforeOrAfter(FoundOnceClosed(), isAfterSeen, tick >= Deed().dueTicks);
         driver->Tick();
     }
     EXPECT_TRUE(isAfterSeen);
@@ -305,63 +385,98 @@ void Begin(SavedWhole& test, DriverOptions options) {
     test.Play("advance; down 270 100; up; wait 1");
 }
 
+/// A value of the plain preferences, by its key.
+std::string Pref(std::string_view key) {
+    return fmt::format("{}/{}", Preferences::FileName, key);
+}
+
+/// What every clear of a level saves, on the way to the one after `level`.
+std::vector<Change> LevelCleared(int level, std::vector<Change> more = {}) {
+    more.push_back(Becomes(Pref("CurrentLevel"), std::to_string(level + 1)));
+    more.push_back(Becomes("Normal.MetaData/MaxClearStageID", std::to_string(level)));
+    return more;
+}
+
 const Deed Deeds[] = {
     {"BuyingASkin",
      [](SavedWhole& test) {
          test.LaunchHere({.level = 10, .coins = 5000});
          test.Play("advance; press Skins; wait 1");
      },
-     "press Buy", 2.5f},
-    {"ClearingALevel", [](SavedWhole& test) { Begin(test, {.level = 4}); }, "solve", 5},
-    {"FillingTheGauge", [](SavedWhole& test) { Begin(test, {.level = 4, .prepare = FillTheGauge}); }, "solve", 7},
+     "press Buy",
+     2.5f,
+     {FallsBy(Pref("CoinNum"), 500), Becomes(Pref("SkinState_0_1"), "1")},
+     12},
+    {"ClearingALevel", [](SavedWhole& test) { Begin(test, {.level = 4}); }, "solve", 5,
+     LevelCleared(4, {Rises(Pref("CoinNum")), Rises(Pref("StageClearPoint"))})},
+    {"FillingTheGauge", [](SavedWhole& test) { Begin(test, {.level = 4, .prepare = FillTheGauge}); }, "solve", 7,
+     LevelCleared(4, {Rises(Pref("CoinNum")), Becomes(Pref("StageClearPoint"), "100")})},
     {"SpinningTheWheel",
      [](SavedWhole& test) {
          Begin(test, {.level = 4, .prepare = FillTheGauge});
          test.Play("solve; wait 7");
      },
-     "press Spin", 7},
+     "press Spin",
+     7,
+     {Becomes(Pref("StageClearPoint"), "0"), Becomes(Pref("RuletOwedPrizeType"), "0"),
+      Rises(Pref("RuletOwedPrizeNum"))}},
     {"ClaimingAPrize",
      [](SavedWhole& test) {
          Begin(test, {.level = 4, .prepare = FillTheGauge});
          test.Play("solve; wait 7; press Spin; wait 7");
      },
-     "press Claim", 3},
+     "press Claim",
+     3,
+     {Rises(Pref("CoinNum")), Becomes(Pref("RuletOwedPrizeType"), "-1")}},
     {"WatchingForTenfoldCoins",
      [](SavedWhole& test) {
          Begin(test, {.level = 4});
          test.Play("solve; wait 3.5; press GetCoin; wait 2.5");
      },
-     "press CloseAd", 3},
+     "press CloseAd",
+     3,
+     {Multiplies(Pref("CoinNum"), 10)},
+     1},
     {"TakingTheGaugesSkin",
      [](SavedWhole& test) {
          test.LaunchTunedHere(R"({"is_available_rulet": false})", {.level = 4, .prepare = FillTheGauge});
          test.Play("advance; down 270 100; up; wait 1; solve; wait 6; press Next; wait 3");
      },
-     "press Take", 3},
-    {"WinningAPiece", [](SavedWhole& test) { Begin(test, {.level = 11, .stage = "001-first-plug"}); }, "solve", 5},
-    {"WinningAChestsSkin", [](SavedWhole& test) { Begin(test, {.level = 10, .stage = "020-royal-chest"}); }, "solve",
-     3},
+     "press Take",
+     3,
+     {Becomes(Pref("SkinState_0_1"), "1"), IsNew(Pref("SkinData_Plug")), Becomes(Pref("StageClearPoint"), "0")}},
+    {"WinningAPiece", [](SavedWhole& test) { Begin(test, {.level = 11, .stage = "001-first-plug"}); }, "solve", 5,
+     LevelCleared(11, {GainsAPiece(Pref("PuzzleFilledPos")), IsNew(Pref("PuzzleUnshownPiece"))})},
+    {"WinningAChestsSkin", [](SavedWhole& test) { Begin(test, {.level = 10, .stage = "020-royal-chest"}); }, "solve", 3,
+     LevelCleared(10, {Becomes(Pref("OwedChestSkin"), "1")})},
     {"CompletingAChallenge",
      [](SavedWhole& test) {
          test.LaunchHere({.level = 9});
          test.Play("advance; wait 3; press Challenges; wait 1; press Challenge1; wait 2.1; press CloseAd; wait 0.5");
          test.Play("advance; solve; advance; solve; advance; solve; advance; down 270 100; up; wait 1");
      },
-     "solve", 3},
-    {"StartingARace", [](SavedWhole& test) { Begin(test, {.level = 12, .stage = "001-first-plug"}); }, "solve", 7},
+     "solve",
+     3,
+     {Becomes(Pref("QuickChargeIsCompleted"), "1"), Rises(Pref("CoinNum"), 500), IsNew(Pref("QuickChargeClearTime"))}},
+    {"StartingARace", [](SavedWhole& test) { Begin(test, {.level = 12, .stage = "001-first-plug"}); }, "solve", 7,
+     LevelCleared(12, {Becomes(Pref("RaceStartLevel"), "13"), IsNew(Pref("RaceStartDateSec"))})},
     {"BuildingOnTheIsland",
      [](SavedWhole& test) {
          test.LaunchHere({.level = 5, .coins = 50});
          test.Play("advance; wait 1; press Island; until scene Zarodiva; wait 0.6");
          test.TapPlot(1);
      },
-     "press Build", 2.5f},
+     "press Build",
+     2.5f,
+     {FallsBy(Pref("CoinNum"), 20), Becomes("DefaultKVS/square_1_building_level", "1")}},
     {"CollectingOnTheIsland",
      [](SavedWhole& test) {
          test.LaunchHere({.level = 5, .prepare = OverdueBuildings});
          test.Play("advance; wait 1; press Island; until scene Zarodiva; wait 0.6");
      },
-     "press CollectAll", 1.5f},
+     "press CollectAll",
+     1.5f,
+     {Rises(Pref("CoinNum")), IsNew(Pref("TimerManager_Zarodiva_1")), IsNew(Pref("TimerManager_Zarodiva_2"))}},
     {"DecoratingOnTheIsland",
      [](SavedWhole& test) {
          test.LaunchHere({.level = 5, .prepare = OverdueBuildings});
@@ -369,7 +484,10 @@ const Deed Deeds[] = {
          test.TapPlot(1);
          test.Play("press Decorate; wait 2.1");
      },
-     "press CloseAd", 3},
+     "press CloseAd",
+     3,
+     {Becomes("DefaultKVS/square_1_bonus_level", "1")},
+     1},
     {"WinningARace",
      [](SavedWhole& test) {
          test.LaunchHere({.level = 12, .stage = "001-first-plug"});
@@ -379,7 +497,10 @@ const Deed Deeds[] = {
          // On a stage without coins of its own to take, which would be a deed apart.
          Begin(test, {.now = DriverOptions().now + 90min, .level = 40, .stage = "001-first-plug"});
      },
-     "solve", 5},
+     "solve", 5,
+     // The first prize, with the level's own coins.
+     LevelCleared(40, {Rises(Pref("CoinNum"), 1000), Becomes(Pref("RaceStartLevel"), "0"),
+                       Becomes(Pref("RaceUncollectedPlace"), "0")})},
 };
 
 INSTANTIATE_TEST_SUITE_P(Each, Killed, testing::ValuesIn(Deeds), SavedWhole::NameOf);

@@ -137,8 +137,9 @@ TEST_F(SkinsTest, AWheelsPieceWithNothingLeftToFillIsShownAndPaidAsCoins) {
     EXPECT_EQ(Number("coins"), levelsCoins + 400);
 }
 
-TEST_F(SkinsTest, AFreeSpinComesFirstAndADeclinedPrizeEndsTheSeries) {
-    LaunchBeforeFullGauge(R"({"display_normal_rulet": true, "is_spin_after_ad": true})");
+TEST_F(SkinsTest, AFreeSpinComesFirstAndADeclinedPrizeEndsTheSeriesAndIsGone) {
+    constexpr std::string_view Tuning = R"({"display_normal_rulet": true, "is_spin_after_ad": true})";
+    LaunchBeforeFullGauge(Tuning);
     Play("solve");
     driver->WaitUntil([&] { return CanPress("Spin"); }, 20, "the free wheel");
     Play("wait 1.5; press Spin");
@@ -150,6 +151,13 @@ TEST_F(SkinsTest, AFreeSpinComesFirstAndADeclinedPrizeEndsTheSeries) {
     Tap("Decline");
     driver->WaitUntil([&] { return CanPress("Next"); }, 10, "the next button");
     EXPECT_EQ(Number("coins"), coins);
+
+    // Neither the title nor the next launch offers it again.
+    Play("press Next; wait 5");
+    EXPECT_FALSE(CanPress("WatchForPrize"));
+    LaunchTuned(Tuning);
+    Play("wait 10");
+    EXPECT_FALSE(CanPress("WatchForPrize"));
 }
 
 TEST_F(SkinsTest, TheFreeWheelSpinsForATapWhileItDropsIn) {
