@@ -262,8 +262,8 @@ def launch_moment(drive):
 
 
 def saves(program, delays, repeats):
-    print(f"\n== The longest drawn frame in wall time, ms, at each moment that saves, with every sync of the disk taking "
-          f"{', '.join(map(str, delays))} ms; and the syncs it caused")
+    print(f"\n== The longest drawn frame in wall time, ms, at each moment that saves, with every sync of the disk "
+          f"taking {', '.join(map(str, delays))} ms; and the syncs it caused")
     flows = [
         (launch_moment, []),
         (stage_moments, ["--level", "4", "--stage", "002-two-phones"]),
