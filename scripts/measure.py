@@ -209,6 +209,94 @@ def screens(program, shots):
     measure("island, every plot built up", ["--level", "6", "--coins", "100000000"], full_island)
 
 
+def frames(drive, *commands):
+    """Plays the commands with every tick drawn as a window draws it; answers the syncs of the disk that they caused and
+    the longest drawn frame, in wall time."""
+    syncs, longest = 0, 0.0
+    for command in commands:
+        answer = drive.must("frames " + command)
+        syncs += answer["syncs"]
+        longest = max(longest, answer["frameMs"]["max"])
+    return syncs, longest
+
+
+# Each first lets ten seconds of play go by: the ads that a launch loads save as each starts to load, 4 and 9 s in.
+def stage_moments(drive):
+    # Two plugs, so that the first touch is not yet the clear; the level's fourth stage ends with its Next.
+    drive.play("advance; wait 10; frames wait 0.5")
+    yield "first touch of a stage", frames(drive, "drag 0 0")
+    yield "plain play", frames(drive, "wait 1")
+    yield "stage clear", frames(drive, "drag 1 1", "until gameState StageClear", "wait 1")
+    drive.play("wait 5; frames wait 0.5")
+    yield "Next", frames(drive, "press Next", "wait 3")
+
+
+def skins_moment(drive):
+    drive.play("advance; wait 10; frames wait 0.5")
+    yield "open Skins", frames(drive, "press Skins", "wait 1")
+
+
+def island_moment(drive):
+    drive.play("advance; wait 10; press Island; until scene Zarodiva; wait 0.6; press CanUpgrade; wait 0.6; "
+               "frames wait 0.5")
+    yield "island Build", frames(drive, "press Build", "wait 2.5")
+
+
+def wheel_moment(drive):
+    drive.play("advance; wait 10")
+    for _ in range(40):
+        drive.must("solve")
+        if wait_for_any(drive, ["Spin"], 8):
+            drive.must("frames wait 0.5")
+            yield "wheel spin", frames(drive, "press Spin", "wait 1")
+            return
+        drive.must("advance")
+    raise RuntimeError("no wheel came up in forty stages")
+
+
+def launch_moment(drive):
+    _, longest = frames(drive, "wait 0.02")
+    usage = drive.must("usage")
+    yield "launch to the first frame", (usage["syncs"], usage["launchMs"])
+    yield "  the first frame itself", (0, longest)
+
+
+def saves(program, delays, repeats):
+    print(f"\n== The longest drawn frame in wall time, ms, at each moment that saves, with every sync of the disk "
+          f"taking {', '.join(map(str, delays))} ms; and the syncs it caused")
+    flows = [
+        (launch_moment, []),
+        (stage_moments, ["--level", "4", "--stage", "002-two-phones"]),
+        (skins_moment, ["--level", "5", "--coins", "5000"]),
+        (island_moment, ["--level", "6", "--coins", "100000"]),
+        (wheel_moment, []),
+    ]
+    print(f"{'':<30} {'syncs':>6} " + " ".join(f"{f'{delay} ms':>13}" for delay in delays), flush=True)
+    for flow, options in flows:
+        found = {}  # moment: [syncs, {delay: [ms...]}]
+        try:
+            for delay in delays:
+                for _ in range(repeats):
+                    drive = Drive(program, "--sync-delay", str(delay), *options)
+                    try:
+                        for moment, (syncs, ms) in flow(drive):
+                            entry = found.setdefault(moment, [set(), {}])
+                            entry[0].add(syncs)
+                            entry[1].setdefault(delay, []).append(ms)
+                    finally:
+                        drive.close()
+        except RuntimeError as error:
+            print(f"{flow.__name__:<30} not reached: {error}", flush=True)
+            continue
+        for moment, (syncs, times) in found.items():
+            counts = "-".join(str(count) for count in sorted(syncs)) if len(syncs) <= 2 else "various"
+            cells = []
+            for delay in delays:
+                low, high = min(times[delay]), max(times[delay])
+                cells.append(f"{low:>13.1f}" if len(times[delay]) == 1 else f"{f'{low:.0f}-{high:.0f}':>13}")
+            print(f"{moment:<30} {counts:>6} " + " ".join(cells), flush=True)
+
+
 def long_run(program, count, shots):
     print(f"\n== {count} stages in one run")
     print(f"{'stage':>6} {'resident MB':>12} {'objects':>8} {'build ms':>9} {'tick ms':>8} {'p99':>8} {'frame ms':>9}  camera",
@@ -249,10 +337,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("program")
     parser.add_argument("--stages", nargs="*", default=[])
-    parser.add_argument("--parts", default="launch,stages,screens,run")
+    parser.add_argument("--parts", default="launch,stages,screens,saves,run")
     parser.add_argument("--launches", type=int, default=5)
     parser.add_argument("--run", type=int, default=500)
     parser.add_argument("--shots", default="")
+    parser.add_argument("--sync-delays", default="0,20", help="for the saves: the milliseconds that each sync takes")
+    parser.add_argument("--repeats", type=int, default=1, help="for the saves: the runs of each moment at each delay")
     arguments = parser.parse_args()
     parts = arguments.parts.split(",")
     if arguments.shots:
@@ -264,6 +354,8 @@ def main():
         stages(arguments.program, arguments.stages)
     if "screens" in parts:
         screens(arguments.program, arguments.shots)
+    if "saves" in parts:
+        saves(arguments.program, [int(delay) for delay in arguments.sync_delays.split(",")], arguments.repeats)
     if "run" in parts:
         long_run(arguments.program, arguments.run, arguments.shots)
     print(f"\n({time.monotonic() - started:.0f} s)")

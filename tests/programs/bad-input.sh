@@ -18,6 +18,7 @@ printf '{\n"children": [' >"$scratch/assets/Scenes/Cut.json"
 refuses "--fly" "$cordial" --fly
 refuses "--size" "$drive" --size 540
 refuses "--now" "$drive" --now 2030-02-30T12:00:00
+refuses "--sync-delay" "$drive" --sync-delay -20
 refuses "Scenes/Nowhere.json" "$drive" --scene Nowhere
 refuses "Scenes/Typo.json: Typo/Lamp: Camera: zoom: unknown field" "$drive" --assets "$scratch/assets" --scene Typo
 refuses "Scenes/Cut.json: parse error at line 2" "$drive" --assets "$scratch/assets" --scene Cut

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "drive/PuzzleCommands.h"
+#include "drive/SlowSyncDisk.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Preferences.h"
 #include "engine/render/FrameRenderer.h"
@@ -12,6 +13,7 @@
 #include <charconv>
 #include <fstream>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 
 namespace Cordial {
@@ -134,6 +136,10 @@ Driver::Driver(DriverOptions options)
     if (options.disk) {
         application.host.files = options.disk;
     }
+    if (options.syncDelay) {
+        slowDisk = std::make_shared<SlowSyncDisk>(application.host.files, *options.syncDelay);
+        application.host.files = slowDisk;
+    }
     application.Launch([&options] { Prepare(options); });
     DefineBasicCommands();
     DefinePuzzleCommands(*this);
@@ -150,6 +156,8 @@ void Driver::DefineBasicCommands() {
     Define("resize", 2,
            [this](const Arguments& arguments, Json&) { Resize({arguments.Integer(0), arguments.Integer(1)}); });
     Define("profile", 1, [this](const Arguments& arguments, Json& answer) { Profile(arguments.Number(0), answer); });
+    Define("frames", std::numeric_limits<size_t>::max(),
+           [this](const Arguments& arguments, Json& answer) { Frames(arguments, answer); });
     Define("state", 0, [this](const Arguments&, Json& answer) { answer.Merge(State()); });
     Define("usage", 0, [this](const Arguments&, Json& answer) { answer.Merge(Usage()); });
     Define("shot", 1, [this](const Arguments& arguments, Json&) {
@@ -176,19 +184,26 @@ Json Driver::Execute(std::string_view line) {
     }
     Json answer = Json::Object{{"ok", true}};
     try {
-        const auto command = commands.find(words.front());
-        if (command == commands.end()) {
-            throw CommandError("there is no such command");
-        }
-        if (words.size() - 1 > command->second.mostArguments) {
-            throw CommandError("too many arguments");
-        }
-        command->second.run(Arguments({words.begin() + 1, words.end()}), answer);
+        Run(words, answer);
     } catch (const std::exception& error) {
         answer = Json::Object{{"ok", false}, {"error", fmt::format("{}: {}", words.front(), error.what())}};
     }
     application.host.files->Settle();  // What the answer tells is on the disk.
     return answer;
+}
+
+void Driver::Run(std::span<const std::string> words, Json& answer) {
+    if (words.empty()) {
+        throw CommandError("too few arguments");
+    }
+    const auto command = commands.find(words.front());
+    if (command == commands.end()) {
+        throw CommandError("there is no such command");
+    }
+    if (words.size() - 1 > command->second.mostArguments) {
+        throw CommandError("too many arguments");
+    }
+    command->second.run(Arguments({words.begin() + 1, words.end()}), answer);
 }
 
 Json Driver::State() const {
@@ -223,20 +238,33 @@ Json Driver::Usage() const {
     Json usage = Json::Object{{"residentMb", StatusMegabytes("VmRSS")},
                               {"peakMb", StatusMegabytes("VmHWM")},
                               {"objects", Scene::Current().ObjectCount()},
-                              {"launchMs", launchMs ? Json(std::round(*launchMs * 10) / 10) : Json()}};
+                              {"launchMs", launchMs ? Json(std::round(*launchMs * 10) / 10) : Json()},
+                              {"syncs", slowDisk ? Json(slowDisk->SyncCount()) : Json()}};
     usage.Merge(PuzzleUsage());
     return usage;
 }
 
 void Driver::Tick() {
     Runtime& runtime = Runtime::Current();
-    if (!runtime.IsQuitting()) {
+    if (!runtime.IsQuitting() && drawnFrames) {
+        lastTickMs = MillisecondsOf([this, &runtime] { DrawnTick(runtime); });
+        drawnFrames->push_back(lastTickMs);
+    } else if (!runtime.IsQuitting()) {
         lastTickMs = MillisecondsOf([&runtime] { runtime.Tick(); });
     }
     if (runtime.IsQuitting()) {
         throw CommandError(runtime.Failure().value_or("the game has quit"));
     }
     ticked.Invoke();
+}
+
+void Driver::DrawnTick(Runtime& runtime) {
+    application.OpenWindow(Platform::Window::Kind::Offscreen);
+    runtime.Tick(true);
+    Runtime::Get<FrameRenderer>().Finish();
+    if (!launchMs) {
+        launchMs = MillisecondsSince(programStart);
+    }
 }
 
 void Driver::Wait(float seconds) {
@@ -329,6 +357,30 @@ void Driver::Profile(float seconds, Json& answer) {
         draws.push_back(MillisecondsOf([this] { Draw(); }));
     }
     answer.Set("tickMs", Summarise(std::move(ticks))).Set("drawMs", Summarise(std::move(draws)));
+}
+
+void Driver::Frames(const Arguments& arguments, Json& answer) {
+    if (drawnFrames) {
+        throw CommandError("frames cannot hold frames");
+    }
+    const int syncsBefore = slowDisk ? slowDisk->SyncCount() : 0;
+    std::vector<double> frames;
+    drawnFrames = &frames;
+    try {
+        Run(arguments.Words(), answer);
+    } catch (...) {
+        drawnFrames = nullptr;
+        throw;
+    }
+    drawnFrames = nullptr;
+    if (frames.empty()) {
+        throw CommandError("the command drew no frame");
+    }
+    answer.Set("frames", Json(frames.size())).Set("frameMs", Summarise(std::move(frames)));
+    if (slowDisk) {
+        application.host.files->Settle();  // So that the syncs that the command caused are all counted.
+        answer.Set("syncs", Json(slowDisk->SyncCount() - syncsBefore));
+    }
 }
 
 }  // namespace Cordial

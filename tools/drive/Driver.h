@@ -7,8 +7,11 @@
 #include "platform/Log.h"
 
 #include <map>
+#include <span>
 
 namespace Cordial {
+
+class SlowSyncDisk;
 
 /// [left, bottom, right, top] in whole pixels.
 Json RectJson(const Rect& rect);
@@ -30,6 +33,7 @@ public:
     int Integer(size_t index) const;
     float Number(size_t index) const;
     Vec2 Point(size_t index) const { return {Number(index), Number(index + 1)}; }
+    const std::vector<std::string>& Words() const { return words; }
 
 private:
     std::vector<std::string> words;
@@ -44,6 +48,8 @@ struct DriverOptions {
     std::string stage;  ///< Such as "001-first-plug": it is played at every level, whether or not a pack lists it.
     Action<> prepare;   ///< Runs before the launch: the place to lay out saves and stand-ins.
     std::shared_ptr<Platform::Files> disk;  ///< In place of the machine's, below the files that write behind.
+    /// Every sync of the disk waits so long first, as a slow disk's would; and the syncs are counted.
+    std::optional<std::chrono::milliseconds> syncDelay;
 };
 
 /// The whole game with a scripted finger and a virtual clock in place of a person. It changes the game only by touching
@@ -72,7 +78,7 @@ public:
     void Up();
     void Press(std::string_view buttonName);
 
-    /// What the last tick took, the driver's own work aside.
+    /// What the last tick took, the driver's own work aside; within `frames`, with its drawing.
     double LastTickMilliseconds() const { return lastTickMs; }
 
     Event<> ticked;
@@ -84,14 +90,21 @@ private:
     };
 
     void DefineBasicCommands();
+    /// Runs a command, given by its name and arguments, without waiting for the disk after it.
+    void Run(std::span<const std::string> words, Json& answer);
+    /// A tick drawn as a window's frame is, in one.
+    void DrawnTick(Runtime& runtime);
     void Until(const Arguments& arguments);
     void Suspend(float seconds);
     void Resize(glm::ivec2 size);
     void Draw();
     void Profile(float seconds, Json& answer);
+    void Frames(const Arguments& arguments, Json& answer);
 
     double lastTickMs = 0;
     std::optional<double> launchMs;
+    std::vector<double>* drawnFrames = nullptr;  ///< Each tick's wall time, while `frames` draws every tick.
+    std::shared_ptr<SlowSyncDisk> slowDisk;
     std::atomic<int> errorCount = 0;
     Log::Tap errorCounter;
     Platform::TemporaryFolder temporaryFolder;

@@ -14,6 +14,14 @@ DateTime ParseNow(const std::string& text) {
     return *now;
 }
 
+std::chrono::milliseconds ParseMilliseconds(const std::string& text) {
+    const int milliseconds = ParseInt(text);
+    if (milliseconds < 0) {
+        throw std::invalid_argument("a delay is 0 ms or more");
+    }
+    return std::chrono::milliseconds(milliseconds);
+}
+
 /// True when every command succeeded.
 bool Play(Driver& driver, std::istream& lines, bool stopsAtFailure) {
     bool isAllWell = true;
@@ -41,13 +49,15 @@ int Drive(int argc, char** argv) {
         {"--level", "The saved level at launch", [&](const auto& text) { options.level = ParseInt(text); }},
         {"--stage", "A file of Stages/ to play at every level", [&](const auto& text) { options.stage = text; }},
         {"--coins", "The saved coins at launch", [&](const auto& text) { options.coins = ParseInt(text); }},
+        {"--sync-delay", "Milliseconds that every sync of the disk takes first, as on a slow disk",
+         [&](const auto& text) { options.syncDelay = ParseMilliseconds(text); }},
     };
     constexpr auto Purpose =
         "Plays Cordial with a scripted finger. Commands, one a line: wait SECONDS; down X Y, move X Y, up; press "
         "NAME;\n"
         "drag PLUG SOCKET [via X Z ...]; drop PLUG X Z [X Z ...]; hold X Z SECONDS; until FIELD VALUE [SECONDS];\n"
         "advance; solve [PAUSE]; blunder [PAUSE]; fumble; suspend SECONDS; resize W H (the screen, in pixels, as a\n"
-        "window's edge is dragged); shot FILE; profile SECONDS; where NAME; state; usage.";
+        "window's edge is dragged); shot FILE; profile SECONDS; frames COMMAND...; where NAME; state; usage.";
     if (const auto status = ParseOptions(argc, argv, Purpose, options.game, extras)) {
         return *status;
     }
