@@ -342,7 +342,6 @@ void Driver::Draw() {
     auto& renderer = Runtime::Get<FrameRenderer>();
     renderer.Draw();
     renderer.Finish();
-    application.host.files->Settle();
     if (!launchMs) {
         launchMs = MillisecondsSince(programStart);
     }
