@@ -1,4 +1,5 @@
 #include "engine/assets/Preferences.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiStack.h"
 #include "engine/ui/UiSystem.h"
 #include "game/bonus/BonusTimeManager.h"
@@ -267,6 +268,51 @@ TEST_F(Skip, ATapCountsOnlyWhileThereIsStillAStageToSkip) {
         }
         EXPECT_EQ(watch->isSkipped, isPlayed);
         EXPECT_EQ(SkipsHeard().size(), isPlayed ? 1U : 0U);
+    }
+}
+
+TEST_F(Skip, ASkippedStagesCardShowsNoCoinsAndItPaysNone) {
+    struct Case {
+        glm::ivec2 window;
+        Way way;
+        int level;  ///< The last of its level, which has the card.
+        bool isLost;
+    };
+    for (const auto [window, way, level, isLost] : {
+             Case{{1920, 1080}, Way::Normal, 12, false},
+             Case{{540, 960}, Way::Normal, 12, false},
+             Case{{1080, 1920}, Way::Normal, 4, true},
+             Case{{2400, 1080}, Way::Normal, 8, false},
+             Case{{540, 960}, Way::BonusTime, 8, false},
+             Case{{1920, 1080}, Way::BonusTime, 8, true},
+             Case{{540, 960}, Way::Race, 16, false},
+             Case{{1080, 1920}, Way::Race, 16, true},
+         }) {
+        SCOPED_TRACE(fmt::format("{}x{}, {} at level {}, skipped {}", window.x, window.y, NameOf(way), level,
+                                 isLost ? "from the game over" : "in play"));
+        ASSERT_NO_FATAL_FAILURE(Reach(window, way, level, isLost ? "037-wet-socket" : ""));
+        const auto coins = Number("coins");
+        const int points = Preferences::Current().GetInt("StageClearPoint");
+        const SceneObject& card = *Ref(Scene::Current().FindObject("StageClear", Search::All))->Find("Container/Card");
+        const SceneObject& coinRow = *card.Find("Results/Coins");
+        bool isCardSeen = false;
+        std::vector<std::string> coinsSeen;
+        const Object listening;
+        driver->ticked.AddListener(listening, [&] {
+            const UiStack stack = UiSystem::Current().Stack();
+            isCardSeen = isCardSeen || stack.Shows(card);
+            if (stack.Shows(coinRow)) {
+                coinsSeen.push_back(card.Find("Results/Coins/Amount")->GetComponent<Cordial::Text>()->text);
+            }
+        });
+        Begin();
+        Play(isLost ? "wait 21; blunder; wait 1.5" : "wait 21");
+        Play(fmt::format("press Skip; {}; until gameState Ready 15", WatchVideo));
+        ASSERT_TRUE(isCardSeen);
+        EXPECT_THAT(coinsSeen, testing::IsEmpty()) << "the coins that the card showed";
+        EXPECT_EQ(Number("level"), level + 1);
+        EXPECT_EQ(Number("coins"), coins);
+        EXPECT_EQ(Preferences::Current().GetInt("StageClearPoint"), points);
     }
 }
 
