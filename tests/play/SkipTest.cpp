@@ -14,7 +14,8 @@ namespace Cordial {
 namespace {
 
 constexpr const char* WatchVideo = "wait 2.1; press CloseAd; wait 0.5";
-constexpr std::int64_t SkipTicks = 20 * Time::TicksPerSecond;  ///< Into a stage, when the skip starts to come in.
+constexpr std::int64_t SkipTicks =
+    std::int64_t{20} * Time::TicksPerSecond;  ///< Into a stage, when the skip starts to come in.
 
 /// How the stage is played.
 enum class Way { Normal, Challenge, BonusTime, Race };
@@ -31,31 +32,32 @@ public:
         driver.ticked.AddListener(listening, [this] { Look(); });
     }
 
-    std::optional<std::int64_t> begun;  ///< The first tick in play.
-    std::optional<std::int64_t> ended;  ///< The first tick after it, cleared or lost.
-    bool isSkipped = false;             ///< Whether it ended as a skip.
+    static constexpr std::int64_t Never = -1;
+    std::int64_t begun = Never;  ///< The first tick in play.
+    std::int64_t ended = Never;  ///< The first tick after it, cleared or lost.
+    bool isSkipped = false;      ///< Whether it ended as a skip.
     std::vector<std::int64_t> seenAfterEnd;
     std::vector<std::int64_t> reachedAfterEnd;
 
 private:
     void Look() {
         const std::int64_t tick = Time::Tick();
-        if (!begun && State() == GameState::InGame) {
+        if (begun == Never && State() == GameState::InGame) {
             begun = tick;
         }
-        if (begun && !ended && (State() == GameState::StageClear || State() == GameState::GameOver)) {
+        if (begun != Never && ended == Never && (State() == GameState::StageClear || State() == GameState::GameOver)) {
             ended = tick;
             isSkipped = MyGameManager::Instance()->IsSkipStage;
         }
-        if (!ended) {
+        if (ended == Never) {
             return;
         }
         const UiStack stack = UiSystem::Current().Stack();
         if (stack.Shows(skip)) {
-            seenAfterEnd.push_back(tick - *ended);
+            seenAfterEnd.push_back(tick - ended);
         }
         if (stack.Reaches(skip)) {
-            reachedAfterEnd.push_back(tick - *ended);
+            reachedAfterEnd.push_back(tick - ended);
         }
     }
 
@@ -67,9 +69,9 @@ class Skip : public GameTest {
 protected:
     static constexpr int Coins = 185;
 
-    /// Launches a new player on that window and plays on until a stage of that level stands ready, played that way: the first
-    /// stage of a challenge, whatever the level; bonus time begun at the end of the level before; a race begun at the
-    /// end of level 12. Any stage but a challenge's is `stage`, when one is given.
+    /// Launches a new player on that window and plays on until a stage of that level stands ready, played that way: the
+    /// first stage of a challenge, whatever the level; bonus time begun at the end of the level before; a race begun at
+    /// the end of level 12. Any stage but a challenge's is `stage`, when one is given.
     void Reach(glm::ivec2 window, Way way, int level, const std::string& stage) {
         const int levelBefore = (level - 1) / MyGameManager::MaxStageIndex * MyGameManager::MaxStageIndex;
         const std::array launchedAt{level, 9, levelBefore, 12};
@@ -78,7 +80,9 @@ protected:
             std::filesystem::remove_all(save);
         }
         LaunchTuned(R"({"bonus_time_interval": 1, "bonus_time_length": 900})",
-                    {.game = {.width = window.x, .height = window.y}, .level = launchedAt.at(static_cast<size_t>(way)), .coins = Coins,
+                    {.game = {.width = window.x, .height = window.y},
+                     .level = launchedAt.at(static_cast<size_t>(way)),
+                     .coins = Coins,
                      .stage = stage});
         Play("advance");
         if (way == Way::Challenge) {
@@ -101,6 +105,9 @@ protected:
             ASSERT_TRUE(Shows("New race started!"));
         }
         Play("advance");
+        if (way == Way::Race) {
+            ASSERT_TRUE(CanPress("RaceGauge")) << "the race runs";
+        }
         while (Number("level") < level) {
             Play("solve; advance");
         }
@@ -171,23 +178,23 @@ TEST_F(Skip, IsGoneAndOutOfReachFromTheTickOfAClearOrAGameOver) {
                                  window.y, NameOf(way), level, stage, isLost ? "lost" : "cleared", endsAt));
         // How long the ending takes from its first move, played once early in the stage.
         ASSERT_NO_FATAL_FAILURE(Reach(window, way, level, stage));
-        std::optional<SkipWatch> watch(std::in_place, *driver);
+        auto watch = std::make_unique<SkipWatch>(*driver);
         Begin();
         Play("wait 2");
         const std::int64_t endingFrom = Number("tick");
         End(isLost);
-        ASSERT_TRUE(watch->ended);
-        const std::int64_t endingTicks = *watch->ended - endingFrom;
+        ASSERT_NE(watch->ended, SkipWatch::Never);
+        const std::int64_t endingTicks = watch->ended - endingFrom;
 
         ASSERT_NO_FATAL_FAILURE(Reach(window, way, level, stage));
-        watch.emplace(*driver);
+        watch = std::make_unique<SkipWatch>(*driver);
         Begin();
-        ASSERT_TRUE(watch->begun);
-        const std::int64_t due = *watch->begun + SkipTicks + std::llround(endsAt * Time::TicksPerSecond);
+        ASSERT_NE(watch->begun, SkipWatch::Never);
+        const std::int64_t due = watch->begun + SkipTicks + std::llround(endsAt * Time::TicksPerSecond);
         WaitFor(due - endingTicks);
         End(isLost);
-        ASSERT_TRUE(watch->ended);
-        ASSERT_NEAR(static_cast<double>(*watch->ended), static_cast<double>(due), 2) << "ends when it should";
+        ASSERT_NE(watch->ended, SkipWatch::Never);
+        ASSERT_NEAR(static_cast<double>(watch->ended), static_cast<double>(due), 2) << "ends when it should";
         EXPECT_EQ(State() == GameState::GameOver, isLost);
         if (!isLost) {
             EXPECT_FALSE(CanPress("Skip"));
@@ -226,11 +233,12 @@ TEST_F(Skip, ATapCountsOnlyWhileThereIsStillAStageToSkip) {
              Case{{540, 960}, Way::Race, 13, 1, -1, 0},
              Case{{2400, 1080}, Way::Race, 13, 1, -10, 10},
          }) {
-        SCOPED_TRACE(fmt::format("{}x{}, {} at level {}, cleared {} s after the skip begins to come in, touched {} to {}",
-                                 window.x, window.y, NameOf(way), level, clearsAt, downAt, upAt));
+        SCOPED_TRACE(
+            fmt::format("{}x{}, {} at level {}, cleared {} s after the skip begins to come in, touched {} to {}",
+                        window.x, window.y, NameOf(way), level, clearsAt, downAt, upAt));
         // Where the skip rests, and how long the solution takes to a clear.
         ASSERT_NO_FATAL_FAILURE(Reach(window, way, level, "001-first-plug"));
-        std::optional<SkipWatch> watch(std::in_place, *driver);
+        auto watch = std::make_unique<SkipWatch>(*driver);
         Begin();
         Play("wait 21");
         const Json skip = driver->State()["buttons"].AsArray().back();
@@ -238,13 +246,13 @@ TEST_F(Skip, ATapCountsOnlyWhileThereIsStillAStageToSkip) {
         const Vec2 at = PointOf(skip["at"]);
         const std::int64_t solvingFrom = Number("tick");
         PlaySolution();
-        driver->WaitUntil([&] { return watch->ended.has_value(); }, 5, "the clear");
-        const std::int64_t solvingTicks = *watch->ended - solvingFrom;
+        driver->WaitUntil([&] { return watch->ended != SkipWatch::Never; }, 5, "the clear");
+        const std::int64_t solvingTicks = watch->ended - solvingFrom;
 
         ASSERT_NO_FATAL_FAILURE(Reach(window, way, level, "001-first-plug"));
-        watch.emplace(*driver);
+        watch = std::make_unique<SkipWatch>(*driver);
         Begin();
-        const std::int64_t due = *watch->begun + SkipTicks + std::llround(clearsAt * Time::TicksPerSecond);
+        const std::int64_t due = watch->begun + SkipTicks + std::llround(clearsAt * Time::TicksPerSecond);
         WaitFor(due - solvingTicks);
         PlaySolution();
         ASSERT_LT(Number("tick"), due + downAt);
@@ -264,7 +272,7 @@ TEST_F(Skip, ATapCountsOnlyWhileThereIsStillAStageToSkip) {
         if (upAt >= 0) {
             EXPECT_FALSE(isPlayed) << "a video for a stage that was already cleared";
         } else if (upAt < -5) {
-            EXPECT_TRUE(isPlayed) << "a stage still played cannot be skipped";
+            EXPECT_TRUE(isPlayed) << "a tap while the stage is still played skips it";
         }
         EXPECT_EQ(watch->isSkipped, isPlayed);
         EXPECT_EQ(SkipsHeard().size(), isPlayed ? 1U : 0U);
