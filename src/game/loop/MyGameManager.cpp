@@ -17,6 +17,7 @@
 #include "game/player/PlayerFacade.h"
 #include "game/race/RacePanel.h"
 #include "game/roulette/RuletPanel.h"
+#include "game/screens/InGamePanel.h"
 #include "game/screens/StageClearPanel.h"
 #include "game/skins/SkinDataManager.h"
 #include "game/skins/windows/ChestSkinGetPanel.h"
@@ -211,6 +212,9 @@ void MyGameManager::GameOver() {
 
 void MyGameManager::StageClear() {
     CurrentState = GameState::StageClear;
+    if (const Ref<InGamePanel> inGame = uiManager->GetInGamePanel()) {
+        inGame->WithdrawSkip();
+    }
     if (skinInfoInGetStage) {
         owedSkin.SetValue(skinInfoInGetStage->id);
     }

@@ -37,12 +37,17 @@ void InGamePanel::Activate() {
     }
     GameStatePanel::Activate();
     if (skipButton) {
-        StartRoutine(OfferSkipLater());
+        offering = StartRoutine(OfferSkipLater());
     }
 }
 
 void InGamePanel::Deactivate() {
     GameStatePanel::Deactivate();
+    WithdrawSkip();
+}
+
+void InGamePanel::WithdrawSkip() {
+    offering.Stop();
     if (skipButton) {
         skipButton->Init();
     }

@@ -107,6 +107,7 @@ void OfferUnlockedChallenge() {
 
 /// What is decided, and saved, in the clear's own tick; the screen only shows it.
 struct StageClearPanel::Clear {
+    bool isSkipped = false;
     int coins = 0;
     int bonusCoins = 0;  ///< What bonus time adds; the video multiplies only the rest.
     bool isBonus = false;
@@ -127,7 +128,8 @@ void StageClearPanel::Describe(Fields& fields) {
     fields.Require("rewardButton", rewardButton).Require("rewardCoinNumText", rewardCoinNumText);
     fields.Add("rewardCoinRate", rewardCoinRate).Require("bonusTimeIcon", bonusTimeIcon);
     fields.Require("startBonusTimePanel", startBonusTimePanel).Require("startBonusTimeButton", startBonusTimeButton);
-    fields.Require("coinNum", coinNum).Require("pointGauge", pointGauge).Require("message", message);
+    fields.Require("coinRow", coinRow).Require("coinNum", coinNum);
+    fields.Require("pointGauge", pointGauge).Require("message", message);
     fields.Require("crossPromotionAdPlayer", crossPromotionAdPlayer);
     fields.Require("getSkinWindow", getSkinWindow).Require("phoneSkinGetWindow", phoneSkinGetWindow);
     fields.Require("ruletPanel", ruletPanel);
@@ -178,11 +180,14 @@ bool StageClearPanel::WillPointMax() const {
 }
 
 StageClearPanel::Clear StageClearPanel::Decide() {
-    const bool isShowPointGauge =
-        Wicker::SkinDataManager::Instance().GetLockedSkin(SkinGroup::Background, false) != nullptr;
-    Clear clear{.earnsPoints = isShowPointGauge && !Game().IsSkipStage};
-    clear.fillsGauge = clear.earnsPoints && WillPointMax();
+    Clear clear{.isSkipped = Game().IsSkipStage};
     clear.pointsBefore = clear.pointsAfter = pointGauge->CurrentPoint();
+    // A skipped stage earns nothing: no points, no coins, and no step in the race.
+    if (clear.isSkipped) {
+        return clear;
+    }
+    clear.earnsPoints = Wicker::SkinDataManager::Instance().GetLockedSkin(SkinGroup::Background, false) != nullptr;
+    clear.fillsGauge = clear.earnsPoints && WillPointMax();
     if (clear.earnsPoints) {
         pointGauge->SavePoints(CalculatePointsForGauge());
         clear.pointsAfter = pointGauge->CurrentPoint();
@@ -190,9 +195,6 @@ StageClearPanel::Clear StageClearPanel::Decide() {
     clear.coins = RollCoins();
     clear.isBonus = BonusTimeManager::Instance()->IsBonusTime();
     clear.bonusCoins = clear.isBonus ? BonusCoinFactor * clear.coins : 0;
-    if (Game().IsSkipStage) {
-        return clear;
-    }
     // Credited now, and flown into the counter once the player has chosen.
     MyUserDataManager::Instance()->BankCoin(clear.Banked());
     if (Game().IsAvailableRace) {
@@ -219,7 +221,7 @@ Routine StageClearPanel::SuggestRestart() {
     // The gauge fills while the message swells; both stop if the panel is hidden first.
     const RoutineHandle filling = clear.earnsPoints ? StartRoutine(AddPoints(clear)) : RoutineHandle();
     const RoutineHandle swelling = StartRoutine(ScaleMessageIn());
-    if (Game().IsSkipStage) {
+    if (clear.isSkipped) {
         // The loop goes on this long after the clear, or after what the stage won has been handed out.
         co_await Seconds(hasWinnings ? SkippedSeconds : SkippedSeconds - CelebrationSeconds);
         co_return;
@@ -300,6 +302,7 @@ Routine StageClearPanel::ShowPhoneSkinWindow() {
 StageClearPanel::Clear StageClearPanel::ShowClearPanel(Clear clear) {
     pointGauge->Refresh(clear.pointsBefore);
     pointGauge->Owner().SetActive(clear.earnsPoints);
+    coinRow->SetActive(!clear.isSkipped);
     bonusTimeIcon->SetActive(clear.isBonus);
     coinNum->SetText("+" + std::to_string(clear.Banked()));
     rewardCoinNumText->SetText("+" + std::to_string(clear.coins * rewardCoinRate));

@@ -45,7 +45,7 @@ public:
 private:
     struct Clear;
 
-    /// Saves the level's points, coins and race in the clear's tick.
+    /// Saves the level's points, coins and race in the clear's tick; a skipped level has none of them.
     Clear Decide();
     Routine ShowPhoneSkinWindow();
     Clear ShowClearPanel(Clear clear);
@@ -63,6 +63,7 @@ private:
     Ref<CanvasGroup> nextButtonGroup;
     Ref<QuarryUtilities::UGUIButton> rewardButton;
     Ref<QuarryUtilities::AbstractUGUIText> rewardCoinNumText;
+    Ref<SceneObject> coinRow;  ///< The coins that the level pays, with their amount.
     Ref<QuarryUtilities::AbstractUGUIText> coinNum;
     Ref<StageClearPointGauge> pointGauge;
     Ref<SceneObject> bonusTimeIcon;

@@ -29,6 +29,7 @@ void StageSkipButton::Awake() {
 }
 
 void StageSkipButton::Init() {
+    StopAllRoutines();
     // Its screen can be hidden before it first shows.
     if (rect) {
         rect->SetAnchoredPosition(startPosition);
@@ -53,9 +54,18 @@ void StageSkipButton::Show() {
 }
 
 void StageSkipButton::OnClick() {
-    StopAllRoutines();
     Init();
-    MyAdManager::Instance().ShowRewardVideo(MyAdManager::SkipLevelKey, [] { MyGameManager::Instance()->StageSkip(); });
+    StartRoutine(SkipForVideo());
+}
+
+Routine StageSkipButton::SkipForVideo() {
+    // A tap is heard before the game loop looks at the stage in the same tick, so a stage that is cleared or lost in
+    // the tick of the tap is only known in the next: the video is offered then, if there is still a stage to skip.
+    co_await NextFrame();
+    if (MyGameManager::Instance()->CurrentState == GameState::InGame) {
+        MyAdManager::Instance().ShowRewardVideo(MyAdManager::SkipLevelKey,
+                                                [] { MyGameManager::Instance()->StageSkip(); });
+    }
 }
 
 }  // namespace Cordial

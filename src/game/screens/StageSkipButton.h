@@ -16,7 +16,7 @@ public:
     /// Sends it to wait as soon as its screen first shows, so that it is never seen in its place before it is offered.
     void Awake() override;
 
-    /// Puts it back out of sight.
+    /// Puts it back out of sight at once, also from its way in.
     void Init();
     void Show();
     /// Where it stands once it has come in, in pixels, whether it has yet or not.
@@ -24,6 +24,7 @@ public:
 
 private:
     void OnClick();
+    Routine SkipForVideo();
 
     Vec2 startPosition{};
     Vec2 defaultPosition{};
