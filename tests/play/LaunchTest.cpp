@@ -106,7 +106,7 @@ protected:
         driver->WaitUntil([&] { return CanPress("Challenges"); }, 10, "the title's buttons");
         std::map<std::string, Vec2> places;
         for (const char* button : {"Settings", "Skins", "Island", "Puzzles", "Challenges"}) {
-            places[button] = *UiSystem::Current().Stack().PressPoint(button);
+            places[button] = Present(UiSystem::Current().Stack().PressPoint(button), button);
         }
         return places;
     }
