@@ -71,4 +71,15 @@ void WindowQueue::OpenNext() {
     isOpening = false;
 }
 
+WindowTurn::WindowTurn() {
+    WindowQueue::Current().Open(owner, opened.Callback());
+}
+
+WindowTurn::~WindowTurn() {
+    // As the run ends, the windows that would open next go too.
+    if (WindowQueue* queue = Runtime::Find<WindowQueue>(); queue && !Runtime::Current().IsQuitting()) {
+        queue->Close(owner);
+    }
+}
+
 }  // namespace Cordial

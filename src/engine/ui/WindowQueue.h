@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routines/Routine.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 
@@ -38,6 +39,24 @@ private:
     std::deque<Request> requests;  ///< The first stands once it is open.
     bool isFirstOpen = false;
     bool isOpening = false;
+};
+
+/// A window that a routine shows in its turn: made, it asks the queue for its turn, and it closes when it goes, also
+/// when its routine is stopped first.
+class WindowTurn {
+public:
+    WindowTurn();
+    ~WindowTurn();
+    WindowTurn(const WindowTurn&) = delete;
+    WindowTurn& operator=(const WindowTurn&) = delete;
+
+    /// Awaited, goes on once the windows asked for before it have closed: at once, or in the call that closes the last,
+    /// so that no tick passes between them.
+    const Reply<>& Opened() const { return opened; }
+
+private:
+    Object owner;
+    Reply<> opened;
 };
 
 }  // namespace Cordial

@@ -2,6 +2,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/WindowQueue.h"
 #include "engine/ui/controls/Button.h"
 #include "game/ads/MyAdManager.h"
 #include "game/ads/RewardLoadIcon.h"
@@ -97,12 +98,14 @@ Routine PuzzlePanel::RevealUnshownPiece() {
         unshownPiece.SetValue("");
         co_return;
     }
-    // After the launch's cover, which would hide it.
+    // After the launch's cover, which would hide it, and in its turn among the windows.
     co_await Until([] { return MyGameManager::Instance()->IsInitialized; });
     if (GetFillablePos(*piece).empty()) {
         MyUserDataManager::Instance()->HoldBackEarnedCoin(PictureCoins);
     }
     SwipeGetter::Instance()->CanTouch = false;
+    const WindowTurn turn;
+    co_await turn.Opened();
     ShowPiece(*piece, {}, {});
     co_await Until([this] { return endGetPuzzle; });
     SwipeGetter::Instance()->CanTouch = true;

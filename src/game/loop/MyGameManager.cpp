@@ -124,8 +124,9 @@ Routine MyGameManager::BeginAfterFetch() {
 Routine MyGameManager::OneGame() {
     co_await WaitOutChallengeResult();
     Init();
-    // What a closed game left owed or unshown is offered once, in the clear's order: the piece, the wheel's or the
-    // gauge's reward, the chest's phone and the race's prize.
+    // What a closed game left owed or unshown is offered once, in the clear's order and one window at a time: the
+    // piece, the wheel's or the gauge's reward, the chest's phone, and then the race's prize or the result of a race
+    // whose time ran out while the game was closed. The rating prompt comes after them.
     const bool isFirstGame = !std::exchange(isOwedOffered, true);
     if (isFirstGame) {
         co_await PuzzlePanel::Instance().RevealUnshownPiece();
@@ -133,9 +134,15 @@ Routine MyGameManager::OneGame() {
     co_await uiManager->GetStageClearPanel()->SuggestOwedReward();
     if (isFirstGame) {
         OfferOwedSkin();
-        if (IsAvailableRace) {
+    }
+    if (IsAvailableRace) {
+        RacePanel::Instance().ShowOutcome(std::exchange(raceAtStart, {}), false, {});
+        if (isFirstGame) {
             RacePanel::Instance().OfferUncollectedPrize();
         }
+    }
+    if (UseLevelSystem && uiManager->GetStageClearPanel()->IsShowRateWindow()) {
+        RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
     }
     co_await SuggestStart();
     GameStart();
@@ -188,13 +195,18 @@ void MyGameManager::Init() {
         lateEndFetchEvent.Invoke();
     }
     uiManager->OnInitialized();
+    // Decided before the stage is built, as a running race frames it apart, and shown after what a closed game owes. A
+    // result that a restarted loop left unshown is kept.
+    if (IsAvailableRace) {
+        if (const LevelRace::Outcome decided = RacePanel::Instance().Decide(false);
+            decided.kind != LevelRace::Outcome::Unchanged) {
+            raceAtStart = decided;
+        }
+    }
     Player->Init();
     Stage->Init();
     isGameOver = isStageClear = IsSkipStage = isFailedContinue = false;
     RacePanel::Instance().SetActiveProgressUI(IsAvailableRace);
-    if (UseLevelSystem && uiManager->GetStageClearPanel()->IsShowRateWindow()) {
-        RoverAvizuv::Store::Rate::RateManager::Instance().ShowRateDialog(false);
-    }
 }
 
 void MyGameManager::GameStart() {

@@ -2,6 +2,7 @@
 
 #include "game/loop/BaseGameManager.h"
 #include "game/loop/GameTuning.h"
+#include "game/race/LevelRace.h"
 #include "utility/core/MyUnityEvent.h"
 
 namespace Cordial {
@@ -94,7 +95,8 @@ private:
     bool isChallengeStage = false;  ///< Holds for the whole attempt, also once the challenge's time is up.
     bool isGameOver = false;
     bool isStageClear = false;
-    bool isOwedOffered = false;  ///< What an earlier run left owed, in this run.
+    bool isOwedOffered = false;      ///< What an earlier run left owed, in this run.
+    LevelRace::Outcome raceAtStart;  ///< What the attempt's start did to the race, until it is shown.
     static constexpr int NoOwedSkin = -1;
     /// The id of the phone skin owed, or NoOwedSkin.
     QuarryUtilities::RegisterIntParameter owedSkin{"OwedChestSkin", NoOwedSkin};

@@ -84,9 +84,6 @@ void UIManager::OnInitialized() {
     progressGauge->Activate();
     PositiveWordDisplayer::Instance()->canShow = true;
     panelSwitcher->SwitchPanel(PanelType::Title);
-    if (MyGameManager::Instance()->IsAvailableRace) {
-        RacePanel::Instance().CheckRace(false, {});
-    }
 }
 
 void UIManager::OnGameStart() {

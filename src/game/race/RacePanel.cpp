@@ -125,10 +125,6 @@ float RacePanel::GetRacerPosX(int rank, float progress) const {
     return std::lerp(minMaxPosX[0] + startPosXSpace * static_cast<float>(RivalCount - rank), minMaxPosX[1], progress);
 }
 
-int RacePanel::CheckRace(bool onEndLevel, Action<> onClose) {
-    return ShowOutcome(Decide(onEndLevel), onEndLevel, std::move(onClose));
-}
-
 LevelRace::Outcome RacePanel::Decide(bool onEndLevel) {
     if (!race.RaceEnabled()) {
         return {};

@@ -25,7 +25,7 @@ public:
     static constexpr int RacerCount = LevelRace::RacerCount;
     static constexpr int PrizeCount = LevelRace::PrizeCount;
 
-    // What CheckRace answers.
+    // What ShowOutcome answers.
     static constexpr int Started = 1;
     static constexpr int Unchanged = 0;
     static constexpr int Ended = -1;
@@ -36,12 +36,10 @@ public:
     void Describe(Fields& fields) override;
     void Update() override;
 
-    /// Starts or ends a race if one is due, and shows its panel when no other window stands. After a level, `onClose`
-    /// runs when that panel closes.
-    int CheckRace(bool onEndLevel, Action<> onClose);
-    /// The first half of a check: starts or ends a race if one is due, and saves it with its prize.
+    /// Starts or ends a race if one is due, and saves it with its prize.
     LevelRace::Outcome Decide(bool onEndLevel);
-    /// The second half: shows what Decide did, and answers as CheckRace does.
+    /// Shows what Decide did: a panel in its turn among the windows, or the gauge's new places. After a level,
+    /// `onClose` runs when that panel closes.
     int ShowOutcome(LevelRace::Outcome outcome, bool onEndLevel, Action<> onClose);
     /// Shows again, in its turn among the windows, a prize that an earlier run won and that a close kept from being
     /// collected; its coins were credited with the race's end.

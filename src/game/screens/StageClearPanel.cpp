@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/math/Random.h"
+#include "engine/ui/WindowQueue.h"
 #include "framework/promotion/CrossPromotionAdManager.h"
 #include "framework/promotion/CrossPromotionAdPlayer.h"
 #include "framework/store/RateManager.h"
@@ -261,16 +262,24 @@ Routine StageClearPanel::SuggestOwedReward() {
     if (!ruletPanel->HasOwedPrize() && !pointGauge->IsFull()) {
         co_return;
     }
-    // After the launch's cover, which would hide it.
+    // After the launch's cover, which would hide it, and in its turn among the windows.
     co_await Until([] { return Game().IsInitialized; });
     SwipeGetter::Instance()->CanTouch = false;
+    const WindowTurn turn;
+    co_await turn.Opened();
     if (ruletPanel->HasOwedPrize()) {
         co_await ruletPanel->SuggestOwedPrize();
     }
     if (pointGauge->IsFull() && Game().IsAvailableRulet) {
         co_await ruletPanel->SuggestSpin([this] { pointGauge->Empty(); });
     } else if (pointGauge->IsFull()) {
+        // Dimmed as after a clear, so that the title below takes no tap.
+        const float alpha = image->Alpha();
+        image->SetAlpha(image->DefaultAlpha());
+        image->Owner().SetActive(true);
         co_await OfferGaugeSkin();
+        image->Owner().SetActive(false);
+        image->SetAlpha(alpha);
     }
     SwipeGetter::Instance()->CanTouch = true;
 }

@@ -2,6 +2,12 @@
 #include "support/EngineTest.h"
 
 namespace Cordial {
+
+/// Runs a test's routines.
+class TurnTaker : public Component {};
+
+REGISTER_COMPONENT(TurnTaker);
+
 namespace {
 
 using testing::ElementsAre;
@@ -64,6 +70,45 @@ TEST_F(WindowQueueTest, OneThatClosesAtOnceFailsToOpenOrLosesItsOwnerHoldsNoOneB
     never.reset();
     Tick();
     EXPECT_THAT(opened, ElementsAre("gone", "after"));
+}
+
+/// Shows a window in its turn, notes its opening and holds it until the reply comes.
+Routine ShowInTurn(std::string name, std::vector<std::string>* opened, Reply<> done) {
+    const WindowTurn turn;
+    co_await turn.Opened();
+    opened->push_back(name);
+    co_await done;
+}
+
+TEST_F(WindowQueueTest, ARoutinesTurnComesInTheCallThatFreesItAndEndsWithTheRoutine) {
+    WindowQueue& windows = WindowQueue::Current();
+    TurnTaker& taker = SceneObject::Create("taker").AddComponent<TurnTaker>();
+    const Object prompt;
+    Ask(prompt, "prompt");
+    const Reply<> rewardDone;
+    taker.StartRoutine(ShowInTurn("reward", &opened, rewardDone));
+    const Object result;
+    Ask(result, "result");
+    Tick(3);
+    EXPECT_THAT(opened, ElementsAre("prompt"));
+
+    windows.Close(prompt);
+    EXPECT_THAT(opened, ElementsAre("prompt", "reward"));
+    rewardDone.Callback()();
+    EXPECT_THAT(opened, ElementsAre("prompt", "reward", "result"));
+
+    // One whose routine is stopped before its turn, or while it stands, holds no one back.
+    const RoutineHandle waiting = taker.StartRoutine(ShowInTurn("stopped", &opened, {}));
+    Tick();
+    waiting.Stop();
+    Tick();
+    windows.Close(result);
+    const RoutineHandle standing = taker.StartRoutine(ShowInTurn("standing", &opened, {}));
+    Tick();
+    standing.Stop();
+    Tick();
+    Ask(result, "last");
+    EXPECT_THAT(opened, ElementsAre("prompt", "reward", "result", "standing", "last"));
 }
 
 }  // namespace
