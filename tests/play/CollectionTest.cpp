@@ -49,6 +49,20 @@ protected:
     void Await(const std::string& button) {
         driver->WaitUntil([&] { return CanPress(button); }, 20, button);
     }
+
+    /// Watches the video for one more piece, as soon as one has loaded, and waits for that piece's choices.
+    void WatchForAnother() {
+        driver->WaitUntil(
+            [&] {
+                if (CanPress("GetMorePuzzle")) {
+                    driver->Press("GetMorePuzzle");
+                }
+                return CanPress("CloseAd");
+            },
+            20, "the video");
+        Play("wait 2.5; press CloseAd; wait 0.3");
+        Await("Next");
+    }
 };
 
 TEST_F(CollectionTest, SavesGrowOnlyAsFarAsNeededAndTheLockedCategoryGetsNothing) {
@@ -167,6 +181,53 @@ TEST_F(CollectionTest, ClosingTheGameBeforeOrDuringTheRevealKeepsThePieceAndShow
         Play("advance; wait 3");
         EXPECT_FALSE(Shows("Puzzle Piece Found!"));
         EXPECT_EQ(Number("coins"), 300);
+    }
+}
+
+TEST_F(CollectionTest, ARevealCutShortByAClosedGameOffersAgainWhatItStillOffered) {
+    struct Case {
+        int videos;          ///< Pieces added by a video before the close.
+        int ticksAfterNext;  ///< Since the tap that declined any more, if it came before the close.
+        bool isShownAgain;
+        bool offersAnother;
+    };
+    constexpr int NotTapped = -1;
+    for (const Case& test : {Case{0, NotTapped, true, true}, Case{1, NotTapped, true, false}, Case{0, 0, false, false},
+                             Case{0, 14, false, false}, Case{1, 7, false, false}}) {
+        SCOPED_TRACE(fmt::format("{} videos, closed {} ticks after Next", test.videos, test.ticksAfterNext));
+        driver.reset();
+        Platform::Files().Remove(dataFolder.Location());
+        std::filesystem::create_directory(dataFolder.Location());
+        Begin(11, Plain);
+        Play("solve");
+        Await("GetMorePuzzle");
+        for (int video = 0; video < test.videos; ++video) {
+            WatchForAnother();
+        }
+        if (test.ticksAfterNext != NotTapped) {
+            Await("Next");
+            Play("press Next");
+            for (int tick = 0; tick < test.ticksAfterNext; ++tick) {
+                driver->Tick();
+            }
+        }
+        const auto pieces = 1 + test.videos;
+        ASSERT_EQ(Pieces(), pieces);
+
+        Launch();
+        Play("wait 5");
+        EXPECT_EQ(Shows("Puzzle Piece Found!"), test.isShownAgain);
+        EXPECT_EQ(CanPress("Next"), test.isShownAgain);
+        EXPECT_EQ(CanPress("GetMorePuzzle"), test.offersAnother);
+        if (test.offersAnother) {
+            WatchForAnother();
+            EXPECT_FALSE(CanPress("GetMorePuzzle"));
+        }
+        const auto replayed = pieces + (test.offersAnother ? 1 : 0);
+        Launch();
+        Play("wait 5");
+        EXPECT_EQ(Pieces(), replayed);
+        EXPECT_EQ(CanPress("GetMorePuzzle"), false);
     }
 }
 
