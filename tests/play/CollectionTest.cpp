@@ -4,6 +4,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerFacade.h"
 #include "game/progress/VNDataManager.h"
+#include "game/roulette/RuletElement.h"
 #include "game/skins/SkinDataManager.h"
 #include "game/stage/PlugSocket.h"
 #include "game/stage/StageData.h"
@@ -18,6 +19,7 @@ namespace {
 
 using enum VNDataManager::DataType;
 using testing::ElementsAre;
+using Wicker::SkinDataManager;
 
 const std::string Full = "111111111";
 const std::string FullCategory = Full + Full + Full;
@@ -46,8 +48,40 @@ protected:
                                      [](const Ref<PlugSocket>& socket) { return socket->puzzleObj.Get() != nullptr; });
     }
 
+    static std::vector<int> OwnedPhones() {
+        std::vector<int> owned;
+        for (const SkinInfo& skin : SkinDataManager::Instance().GetTable(SkinGroup::Phone)->skinList) {
+            if (SkinDataManager::Instance().IsUnlocked(SkinGroup::Phone, skin.id)) {
+                owned.push_back(skin.id);
+            }
+        }
+        return owned;
+    }
+
     void Await(const std::string& button) {
         driver->WaitUntil([&] { return CanPress(button); }, 20, button);
+    }
+
+    /// Whether the button comes within a few seconds.
+    bool Offers(const std::string& button) {
+        for (int tick = 0; tick < 5 * 60 && !CanPress(button); ++tick) {
+            driver->Tick();
+        }
+        return CanPress(button);
+    }
+
+    /// Watches the video for one more piece, as soon as one has loaded, and waits for that piece's choices.
+    void WatchForAnother() {
+        driver->WaitUntil(
+            [&] {
+                if (CanPress("GetMorePuzzle")) {
+                    driver->Press("GetMorePuzzle");
+                }
+                return CanPress("CloseAd");
+            },
+            20, "the video");
+        Play("wait 2.5; press CloseAd; wait 0.3");
+        Await("Next");
     }
 };
 
@@ -172,6 +206,53 @@ TEST_F(CollectionTest, ClosingTheGameBeforeOrDuringTheRevealKeepsThePieceAndShow
     }
 }
 
+TEST_F(CollectionTest, ARevealCutShortByAClosedGameOffersAgainWhatItStillOffered) {
+    struct Case {
+        int videos;          ///< Pieces added by a video before the close.
+        int ticksAfterNext;  ///< Since the tap that declined any more, if it came before the close.
+        bool isShownAgain;
+        bool offersAnother;
+    };
+    constexpr int NotTapped = -1;
+    for (const Case& test : {Case{0, NotTapped, true, true}, Case{1, NotTapped, true, false}, Case{0, 0, false, false},
+                             Case{0, 14, false, false}, Case{1, 7, false, false}}) {
+        SCOPED_TRACE(fmt::format("{} videos, closed {} ticks after Next", test.videos, test.ticksAfterNext));
+        driver.reset();
+        Platform::Files().Remove(dataFolder.Location());
+        std::filesystem::create_directory(dataFolder.Location());
+        Begin(11, Plain);
+        Play("solve");
+        Await("GetMorePuzzle");
+        for (int video = 0; video < test.videos; ++video) {
+            WatchForAnother();
+        }
+        if (test.ticksAfterNext != NotTapped) {
+            Await("Next");
+            Play("press Next");
+            for (int tick = 0; tick < test.ticksAfterNext; ++tick) {
+                driver->Tick();
+            }
+        }
+        const auto pieces = 1 + test.videos;
+        ASSERT_EQ(Pieces(), pieces);
+
+        Launch();
+        Play("wait 5");
+        EXPECT_EQ(Shows("Puzzle Piece Found!"), test.isShownAgain);
+        EXPECT_EQ(CanPress("Next"), test.isShownAgain);
+        EXPECT_EQ(CanPress("GetMorePuzzle"), test.offersAnother);
+        if (test.offersAnother) {
+            WatchForAnother();
+            EXPECT_FALSE(CanPress("GetMorePuzzle"));
+        }
+        const auto replayed = pieces + (test.offersAnother ? 1 : 0);
+        Launch();
+        Play("wait 5");
+        EXPECT_EQ(Pieces(), replayed);
+        EXPECT_EQ(CanPress("GetMorePuzzle"), false);
+    }
+}
+
 TEST_F(CollectionTest, AClosedGameThatOwesAPiecesRevealAndASpinOffersThemInTheClearsOrder) {
     Launch({.level = 12, .stage = Chest, .prepare = [] { Preferences::Current().SetInt("StageClearPoint", 99); }});
     Play("advance; wait 1; solve");
@@ -185,6 +266,74 @@ TEST_F(CollectionTest, AClosedGameThatOwesAPiecesRevealAndASpinOffersThemInTheCl
     Play("press Next");
     driver->WaitUntil([&] { return CanPress("Spin"); }, 20, "the wheel");
     EXPECT_FALSE(Shows("Puzzle Piece Found!"));
+}
+
+TEST_F(CollectionTest, ACategorysPhoneAtTheLaunchLeavesAnOwedChestsPhoneToItsOwnWindow) {
+    struct Case {
+        int owedPrize;    ///< The type of the wheel's prize that is owed, which a piece is; or none, for a piece whose
+                          ///< reveal is owed, as the clear of a stage with a chest kept it.
+        int chestsPhone;  ///< Owed with it, or won by that chest.
+        bool isTaken;
+    };
+    constexpr int NoPrize = -1;
+    constexpr int PiecePrize = static_cast<int>(RuletElement::RewardType::Puzzle);
+    constexpr int CategorysPhone = 9;
+    for (const Case& test :
+         {Case{NoPrize, 1, true}, Case{NoPrize, 1, false}, Case{PiecePrize, 3, true}, Case{PiecePrize, 6, false}}) {
+        SCOPED_TRACE(fmt::format("prize {}, phone {}, {}", test.owedPrize, test.chestsPhone, test.isTaken));
+        driver.reset();
+        Platform::Files().Remove(dataFolder.Location());
+        std::filesystem::create_directory(dataFolder.Location());
+        if (test.owedPrize == NoPrize) {
+            Begin(11, "020-royal-chest", AllBut(Full + Full + "011111111"));
+            Play("solve");
+            Await("Take");
+            ASSERT_EQ(MyGameManager::Instance()->skinInfoInGetStage->id, test.chestsPhone);
+            Launch();
+            Await("Collect");
+            Play("press Collect");
+        } else {
+            Begin(5, Plain, AllBut(Full + Full + "011111111"));
+            Launch({.prepare = [test] {
+                Preferences::Current().SetInt("RuletOwedPrizeType", test.owedPrize);
+                Preferences::Current().SetInt("OwedChestSkin", test.chestsPhone);
+            }});
+            Await("Claim");
+            Play("press Claim");
+            Await("Collect");
+            Play("press Collect");
+        }
+        Await("Claim");
+        Play("press Claim");
+        Await("Claim");
+        Play("press Claim");
+        EXPECT_TRUE(SkinDataManager::Instance().IsUnlocked(SkinGroup::Phone, CategorysPhone));
+        EXPECT_FALSE(SkinDataManager::Instance().IsUnlocked(SkinGroup::Phone, test.chestsPhone));
+
+        if (!Offers(test.isTaken ? "Take" : "Decline")) {
+            ADD_FAILURE() << "the chest's phone is not offered";
+            continue;
+        }
+        if (test.isTaken) {
+            Play("press Take; wait 2.5; press CloseAd; wait 0.3");
+            Await("Claim");
+            Play("press Claim");
+        } else {
+            Play("press Decline");
+        }
+        Play("advance");
+        std::vector<int> phones{0, CategorysPhone};
+        if (test.isTaken) {
+            phones.insert(phones.begin() + 1, test.chestsPhone);
+        }
+        EXPECT_EQ(OwnedPhones(), phones);
+
+        Launch();
+        Play("wait 5");
+        EXPECT_FALSE(IsUp("ChestSkinGet"));
+        EXPECT_FALSE(CanPress("Claim"));
+        EXPECT_EQ(OwnedPhones(), phones);
+    }
 }
 
 TEST_F(CollectionTest, ASkippedLevelWaitsForItsPiece) {

@@ -24,6 +24,7 @@ public:
     /// How a reveal opens and closes.
     struct RevealOptions {
         bool additive = false;          ///< The panel already shows the picture.
+        bool offersAnother = true;      ///< A video may add one more piece, while the picture lacks any.
         bool showBGImmediate = false;   ///< Only the contents fade in.
         bool keepBGOnHide = false;      ///< Only the contents fade out.
         bool invokeBeforeHide = false;  ///< The callback comes as the closing begins, not as it ends.
@@ -90,13 +91,16 @@ private:
     Routine OpenGetPanel();
     void ShowChoices();
     void OfferAnotherPiece();
-    void KeepPiece(PieceAddress piece);
+    /// Saves the piece, and that it is to be revealed as these options do.
+    void KeepPiece(PieceAddress piece, RevealOptions options);
     /// Reveals a piece that is already saved.
     void ShowPiece(PieceAddress piece, Action<> onHidden, RevealOptions options);
     /// A finished picture's coins and a finished category's phone are the player's as soon as the piece is saved; the
     /// buttons only present them, so that closing the game on the reveal loses neither.
     void BankCompletion(PieceAddress piece);
     bool CategoryLacksPieces(int categoryIdx) const;
+    /// The reveal has nothing left to offer again.
+    void ForgetUnshownPiece();
     Routine AfterPictureCoins();
     Routine GiveCategorySkin();
     Routine FadeOutGetPanel(Ref<CanvasGroup> group);
@@ -146,6 +150,9 @@ private:
     std::optional<PieceAddress> wonPiece;  ///< Kept at the clear, and not yet revealed.
     /// The last piece saved, as "category.picture.position", until its reveal has ended.
     QuarryUtilities::RegisterStringParameter unshownPiece{"PuzzleUnshownPiece", ""};
+    /// Whether its reveal still offers a video for one more piece; saves from before this was kept lack it, and offer
+    /// one.
+    QuarryUtilities::RegisterBoolParameter unshownOffersAnother{"PuzzleUnshownPieceOffersAnother", true};
     PieceAddress revealedPiece;
     RevealOptions revealOptions;
     Action<> onRevealHidden;

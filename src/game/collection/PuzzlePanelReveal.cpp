@@ -70,7 +70,7 @@ Routine PuzzlePanel::SuggestGetPuzzle(bool endsBeforeHide) {
 void PuzzlePanel::KeepWonPiece() {
     wonPiece = HasPieceToGive() ? GetRandomFillablePuzzle() : std::nullopt;
     if (wonPiece) {
-        KeepPiece(*wonPiece);
+        KeepPiece(*wonPiece, {});
     }
 }
 
@@ -95,7 +95,7 @@ Routine PuzzlePanel::RevealUnshownPiece() {
         }
     }
     if (!piece || !GetPuzzleFilledPos(*piece).at(piece->position) || !MyGameManager::Instance()->IsAvailablePuzzle) {
-        unshownPiece.SetValue("");
+        ForgetUnshownPiece();
         co_return;
     }
     // After the launch's cover, which would hide it, and in its turn among the windows.
@@ -106,21 +106,22 @@ Routine PuzzlePanel::RevealUnshownPiece() {
     SwipeGetter::Instance()->CanTouch = false;
     const WindowTurn turn;
     co_await turn.Opened();
-    ShowPiece(*piece, {}, {});
+    ShowPiece(*piece, {}, {.offersAnother = unshownOffersAnother.GetValue()});
     co_await Until([this] { return endGetPuzzle; });
     SwipeGetter::Instance()->CanTouch = true;
 }
 
-void PuzzlePanel::KeepPiece(PieceAddress piece) {
+void PuzzlePanel::KeepPiece(PieceAddress piece, RevealOptions options) {
     SavePuzzleFilledPos(piece, piece.position, true);
     SavePuzzleNotChecked(piece, true);
     BankCompletion(piece);
-    // Shown again at the next launch, if a close cuts its reveal short.
+    // Shown again at the next launch, if a close cuts its reveal short, with the same offers.
     unshownPiece.SetValue(fmt::format("{}.{}.{}", piece.category, piece.puzzle, piece.position));
+    unshownOffersAnother.SetValue(options.offersAnother);
 }
 
 void PuzzlePanel::OnGetPiece(PieceAddress piece, Action<> onHidden, RevealOptions options) {
-    KeepPiece(piece);
+    KeepPiece(piece, options);
     ShowPiece(piece, std::move(onHidden), options);
 }
 
@@ -199,7 +200,7 @@ void PuzzlePanel::ShowChoices() {
     const bool isComplete = GetFillablePos(revealedPiece).empty();
     getCoinButton->Owner().SetActive(isComplete);
     getContinueButton->Owner().SetActive(!isComplete);
-    if (!isComplete && !revealOptions.additive) {
+    if (!isComplete && revealOptions.offersAnother) {
         getAnotherButton->Owner().SetActive(true);
         getRewardLoad->Refresh();
     }
@@ -211,7 +212,11 @@ void PuzzlePanel::GetOnClick(RevealChoice choice) {
         return;
     }
     switch (choice) {
-    case RevealChoice::Continue: HideGetPanel(); break;
+    case RevealChoice::Continue:
+        // Declined for good, though a close cuts the closing short.
+        ForgetUnshownPiece();
+        HideGetPanel();
+        break;
     case RevealChoice::Another: OfferAnotherPiece(); break;
     case RevealChoice::Coins:
         MyUserDataManager::Instance()->PresentEarnedCoin(
@@ -233,8 +238,9 @@ void PuzzlePanel::OfferAnotherPiece() {
     MyAdManager::Instance().ShowRewardVideo(
         "GetMorePuzzle",
         [self = Ref(this), positions] {
-            self->OnGetPiece({self->revealedPiece, RandomUtil::GetRandomValue(positions)}, self->onRevealHidden,
-                             {.additive = true, .keepBGOnHide = self->revealOptions.keepBGOnHide});
+            self->OnGetPiece(
+                {self->revealedPiece, RandomUtil::GetRandomValue(positions)}, self->onRevealHidden,
+                {.additive = true, .offersAnother = false, .keepBGOnHide = self->revealOptions.keepBGOnHide});
         },
         [self = Ref(this)] {
             Log::Debug("Reward Failure");
@@ -292,9 +298,14 @@ Routine PuzzlePanel::FadeOutGetPanel(Ref<CanvasGroup> group) {
     DestroyGeneratedResources();
 }
 
+void PuzzlePanel::ForgetUnshownPiece() {
+    unshownPiece.SetValue("");
+    unshownOffersAnother.SetValue(true);
+}
+
 void PuzzlePanel::EndReveal() {
     endGetPuzzle = true;
-    unshownPiece.SetValue("");
+    ForgetUnshownPiece();
     if (const Action<> callback = std::exchange(onRevealHidden, {})) {
         callback();
     }

@@ -312,8 +312,10 @@ Routine MyGameManager::CelebrateWithinLevel() {
     }
 }
 
-void MyGameManager::SettleOwedSkin() {
-    owedSkin.SetValue(NoOwedSkin);
+void MyGameManager::SettleOwedSkin(const SkinInfo& skin) {
+    if (skin.id == owedSkin.GetValue()) {
+        owedSkin.SetValue(NoOwedSkin);
+    }
 }
 
 void MyGameManager::OfferOwedSkin() {
@@ -324,7 +326,7 @@ void MyGameManager::OfferOwedSkin() {
     const Wicker::SkinDataManager& skins = Wicker::SkinDataManager::Instance();
     const SkinInfo* skin = skins.GetInfo(SkinGroup::Phone, id);
     if (!skin || skins.IsUnlocked(SkinGroup::Phone, id)) {
-        SettleOwedSkin();
+        owedSkin.SetValue(NoOwedSkin);
         return;
     }
     skinInfoInGetStage = skin;

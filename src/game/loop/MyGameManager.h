@@ -56,8 +56,9 @@ public:
     int CurrentStageIndex = 0;  ///< Within the displayed level; MaxStageIndex right after its last clear.
     const SkinInfo* skinInfoInGetStage = nullptr;  ///< A phone skin that was won on this stage.
     /// A chest's phone skin is saved as owed at the clear that wins it, until its window grants or declines it, so that
-    /// a game closed before then offers it again at its next launch, once.
-    void SettleOwedSkin();
+    /// a game closed before then offers it again at its next launch, once. A window for any other phone, such as a
+    /// finished category's, leaves it owed.
+    void SettleOwedSkin(const SkinInfo& skin);
 
     QuarryUtilities::MyUnityEvent<> endFetchEvent;      ///< The switches are settled, and the loop is about to begin.
     QuarryUtilities::MyUnityEvent<> lateEndFetchEvent;  ///< In the first attempt, before its screen and its stage.

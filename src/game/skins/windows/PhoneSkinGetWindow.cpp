@@ -66,7 +66,7 @@ Routine PhoneSkinGetWindow::Suggest(bool isReward) {
 void PhoneSkinGetWindow::GetSkin() {
     if (PendingSkin()) {
         Wardrobe::Grant(SkinGroup::Phone, *PendingSkin());
-        MyGameManager::Instance()->SettleOwedSkin();
+        MyGameManager::Instance()->SettleOwedSkin(*PendingSkin());
         ShowUnlocked();
     }
 }
@@ -74,8 +74,9 @@ void PhoneSkinGetWindow::GetSkin() {
 void PhoneSkinGetWindow::Close() {
     SkinOfferWindow::Close();
     modelView->SetActive(false);
-    PendingSkin() = nullptr;
-    MyGameManager::Instance()->SettleOwedSkin();
+    if (const SkinInfo* skin = std::exchange(PendingSkin(), nullptr)) {
+        MyGameManager::Instance()->SettleOwedSkin(*skin);
+    }
     OnClose.Invoke();
 }
 
