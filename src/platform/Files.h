@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,33 @@ public:
     virtual void Flush() { Settle(); }
     /// Keeps an unreadable file under a name that is not taken yet, and returns that name.
     Path MoveAside(const Path& file);
+};
+
+/// Files that pass every operation on to others, for a stand-in that changes only some of them.
+class FilesOver : public Files {
+public:
+    explicit FilesOver(std::shared_ptr<Files> below) : below(std::move(below)) {}
+
+    std::optional<std::string> Read(const Path& file) override { return below->Read(file); }
+    void Write(const Path& file, std::string_view bytes) override { below->Write(file, bytes); }
+    void Append(const Path& file, std::string_view bytes) override { below->Append(file, bytes); }
+    void Sync(const Path& file) override { below->Sync(file); }
+    void SyncFolder(const Path& folder) override { below->SyncFolder(folder); }
+    void Rename(const Path& from, const Path& to) override { below->Rename(from, to); }
+    void Remove(const Path& path) override { below->Remove(path); }
+    void CreateFolder(const Path& folder) override { below->CreateFolder(folder); }
+    bool Exists(const Path& path) const override { return below->Exists(path); }
+    std::vector<Path> List(const Path& folder) const override { return below->List(folder); }
+    void Replace(const Path& file, std::string_view bytes) override { below->Replace(file, bytes); }
+    void Commit() override { below->Commit(); }
+    void Settle() override { below->Settle(); }
+    void Flush() override { below->Flush(); }
+
+protected:
+    Files& Below() const { return *below; }
+
+private:
+    std::shared_ptr<Files> below;
 };
 
 /// The assets folder nearest above the running program.

@@ -138,30 +138,14 @@ Values ValuesIn(const Platform::Path& folder) {
     return values;
 }
 
-/// The game's files, which wait for the disk at the end of every tick, as a window's drawing of each tick makes them
-/// do. The driver draws no tick, and its files would otherwise gather the changes of as many ticks as the thread that
-/// writes them lags behind, so that a cut after the same number of operations fell at another moment in each run.
-class TickByTickFiles final : public Platform::Files {
+/// The game's files, which wait for the disk at the end of every tick. The driver draws no tick, and the thread that
+/// writes them would otherwise gather the changes of as many ticks as it lags behind, so that a cut after the same
+/// number of operations fell at another moment in each run.
+class TickByTickFiles final : public Platform::FilesOver {
 public:
-    explicit TickByTickFiles(std::shared_ptr<Platform::Files> files) : files(std::move(files)) {}
+    using FilesOver::FilesOver;
 
-    std::optional<std::string> Read(const Platform::Path& file) override { return files->Read(file); }
-    void Write(const Platform::Path& file, std::string_view bytes) override { files->Write(file, bytes); }
-    void Append(const Platform::Path& file, std::string_view bytes) override { files->Append(file, bytes); }
-    void Sync(const Platform::Path& file) override { files->Sync(file); }
-    void SyncFolder(const Platform::Path& folder) override { files->SyncFolder(folder); }
-    void Rename(const Platform::Path& from, const Platform::Path& to) override { files->Rename(from, to); }
-    void Remove(const Platform::Path& path) override { files->Remove(path); }
-    void CreateFolder(const Platform::Path& folder) override { files->CreateFolder(folder); }
-    bool Exists(const Platform::Path& path) const override { return files->Exists(path); }
-    std::vector<Platform::Path> List(const Platform::Path& folder) const override { return files->List(folder); }
-    void Replace(const Platform::Path& file, std::string_view bytes) override { files->Replace(file, bytes); }
-    void Commit() override { files->Settle(); }
-    void Settle() override { files->Settle(); }
-    void Flush() override { files->Flush(); }
-
-private:
-    std::shared_ptr<Platform::Files> files;
+    void Commit() override { Settle(); }
 };
 
 /// Whatever moment the game is killed or closed at while a player does something, the next launch finds the saves of

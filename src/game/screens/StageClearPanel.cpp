@@ -274,9 +274,7 @@ Routine StageClearPanel::SuggestOwedReward() {
         co_await ruletPanel->SuggestSpin([this] { pointGauge->Empty(); });
     } else if (pointGauge->IsFull()) {
         // Dimmed as after a clear, so that the title below takes no tap.
-        const float alpha = image->Alpha();
-        image->SetAlpha(image->DefaultAlpha());
-        image->Owner().SetActive(true);
+        const float alpha = DimFully();
         co_await OfferGaugeSkin();
         image->Owner().SetActive(false);
         image->SetAlpha(alpha);
@@ -301,11 +299,16 @@ Routine StageClearPanel::ShowPhoneSkinWindow() {
         }
         co_return;
     }
+    const float alpha = DimFully();
+    co_await phoneSkinGetWindow->Suggest(true);
+    image->SetAlpha(alpha);
+}
+
+float StageClearPanel::DimFully() {
     const float alpha = image->Alpha();
     image->SetAlpha(image->DefaultAlpha());
     image->Owner().SetActive(true);
-    co_await phoneSkinGetWindow->Suggest(true);
-    image->SetAlpha(alpha);
+    return alpha;
 }
 
 StageClearPanel::Clear StageClearPanel::ShowClearPanel(Clear clear) {

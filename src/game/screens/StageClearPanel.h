@@ -48,6 +48,9 @@ private:
     /// Saves the level's points, coins and race in the clear's tick; a skipped level has none of them.
     Clear Decide();
     Routine ShowPhoneSkinWindow();
+    /// Shows the background at its full dimming, so that nothing below a window over it takes a tap, and answers the
+    /// alpha to put back.
+    float DimFully();
     Clear ShowClearPanel(Clear clear);
     Routine AddPoints(Clear clear);
     Routine ScaleMessageIn();
